@@ -1,0 +1,17 @@
+# Debian packages: see scripts/deps.sh for the list that installs them.
+find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(PkgConfig REQUIRED)
+# cpp-httplib ships only a pkg-config file on Debian.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(httplib::httplib ALIAS PkgConfig::CPP_HTTPLIB)
+find_package(Protobuf REQUIRED)
+if(TOUCHLINE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(TOUCHLINE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,10 @@
+#include "cli/DemoRoads.h"
+
+namespace host::cli {
+
+int runDemo(Output& output) {
+    demoTimeline(output);
+    return 0;
+}
+
+}  // namespace host::cli

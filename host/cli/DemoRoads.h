@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/Output.h"
+
+namespace host::cli {
+
+// The demo: every road of the layer, one after the other, printed as it happens.
+int runDemo(Output& output);
+
+// One road each; they print their own heading and lines.
+void demoTimeline(Output& output);
+
+}  // namespace host::cli

@@ -1,0 +1,13 @@
+#include "cli/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"touchline: the script layer of the club management game, driven by a stand-in host"};
+    app.require_subcommand(1);
+    host::cli::Output output;
+    int exitCode = 0;
+    host::cli::addDemoCommand(app, output, exitCode);
+    CLI11_PARSE(app, argc, argv);
+    return exitCode;
+}

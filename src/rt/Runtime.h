@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rt/classes/ClassRegistry.h"
+#include "rt/display/DisplayRoot.h"
+#include "rt/display/FrameTicker.h"
+#include "rt/loop/Clock.h"
+#include "rt/loop/Loop.h"
+#include "rt/native/NativeExtensions.h"
+#include "rt/trace/Trace.h"
+
+#include <memory>
+
+namespace rt {
+
+// One runtime: the clock, the loop with its frame ticks, the trace, the display root, the
+// application's classes and the native extensions. It must outlive every object made on it.
+struct RuntimeSettings {
+    double frameRate = 30.0;
+};
+
+class Runtime {
+public:
+    using Settings = RuntimeSettings;
+
+    explicit Runtime(std::unique_ptr<loop::Clock> clock, Settings settings = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // A runtime on a manual clock, for tests and tools; one on the machine's steady clock.
+    static std::unique_ptr<Runtime> manual(Settings settings = {});
+    static std::unique_ptr<Runtime> steady(Settings settings = {});
+
+    loop::Clock& clock() { return *clock_; }
+    loop::Loop& loop() { return loop_; }
+    trace::Trace& trace() { return trace_; }
+    display::FrameTicker& ticker() { return ticker_; }
+    display::DisplayRoot& root() { return *root_; }
+    const std::shared_ptr<display::DisplayRoot>& rootPtr() { return root_; }
+    classes::ClassRegistry& classes() { return classes_; }
+    native::NativeExtensions& natives() { return natives_; }
+
+private:
+    std::unique_ptr<loop::Clock> clock_;
+    trace::Trace trace_;
+    loop::Loop loop_;
+    display::FrameTicker ticker_;
+    classes::ClassRegistry classes_;
+    native::NativeExtensions natives_;
+    std::shared_ptr<display::DisplayRoot> root_;
+};
+
+}  // namespace rt

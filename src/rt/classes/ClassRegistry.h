@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/errors/ClassNotFoundError.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class Runtime;
+}
+
+namespace rt::classes {
+
+// Class names to factories of display objects or bitmap data. A library's registry falls back
+// on its parent (the game application's) for the classes it does not define itself.
+class ClassRegistry {
+public:
+    using DisplayFactory = std::function<std::shared_ptr<display::DisplayObject>(Runtime&)>;
+    using BitmapFactory = std::function<std::shared_ptr<display::BitmapData>()>;
+
+    explicit ClassRegistry(std::string library, const ClassRegistry* parent = nullptr)
+        : library_(std::move(library)), parent_(parent) {}
+
+    const std::string& library() const { return library_; }
+
+    // Registering a name again replaces its factory.
+    void registerClass(std::string name, DisplayFactory factory);
+    void registerBitmap(std::string name, BitmapFactory factory);
+    template <class T>
+    void registerType(std::string name) {
+        registerClass(std::move(name), [](Runtime& rt) { return std::make_shared<T>(rt); });
+    }
+
+    bool hasClass(std::string_view name) const;
+    // Raises ClassNotFoundError naming the class and this library.
+    std::shared_ptr<display::DisplayObject> create(std::string_view name, Runtime& runtime) const;
+    std::shared_ptr<display::BitmapData> createBitmap(std::string_view name) const;
+    // Raises ClassNotFoundError also when the class makes something that is not a T.
+    template <class T>
+    std::shared_ptr<T> createAs(std::string_view name, Runtime& runtime) const {
+        auto made = std::dynamic_pointer_cast<T>(create(name, runtime));
+        if (!made) throw ClassNotFoundError(describe(name) + " is not of the type asked for");
+        return made;
+    }
+    std::vector<std::string> names() const;
+
+private:
+    const DisplayFactory* findClass(std::string_view name) const;
+    const BitmapFactory* findBitmap(std::string_view name) const;
+    std::string describe(std::string_view name) const;
+
+    std::string library_;
+    const ClassRegistry* parent_;
+    std::map<std::string, DisplayFactory, std::less<>> classes_;
+    std::map<std::string, BitmapFactory, std::less<>> bitmaps_;
+};
+
+}  // namespace rt::classes

@@ -1,0 +1,80 @@
+#include "rt/display/DisplayObject.h"
+
+#include "rt/Runtime.h"
+#include "rt/display/Container.h"
+#include "rt/display/DisplayRoot.h"
+#include "rt/events/EventTypes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace rt::display {
+
+DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime) {}
+
+DisplayObject::~DisplayObject() {
+    if (hearsEnterFrame_) runtime_.ticker().forget(*this);
+}
+
+void DisplayObject::setRotation(double degrees) {
+    // Kept in (-180, 180] as editors show it.
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+}
+
+double DisplayObject::width() const { return bounds().width; }
+double DisplayObject::height() const { return bounds().height; }
+
+void DisplayObject::setWidth(double width) {
+    const double natural = Matrix::compose(0, 0, 1, scaleY_, rotation_).apply(localBounds()).width;
+    if (natural > 0) scaleX_ = width / natural;
+}
+
+void DisplayObject::setHeight(double height) {
+    const double natural = Matrix::compose(0, 0, scaleX_, 1, rotation_).apply(localBounds()).height;
+    if (natural > 0) scaleY_ = height / natural;
+}
+
+DisplayRoot* DisplayObject::findRoot() const {
+    const DisplayObject* node = this;
+    while (true) {
+        if (auto* root = dynamic_cast<const DisplayRoot*>(node)) return const_cast<DisplayRoot*>(root);
+        auto parent = node->parent_.lock();
+        if (!parent) return nullptr;
+        node = parent.get();
+    }
+}
+
+DisplayRoot* DisplayObject::root() const {
+    DisplayRoot* root = findRoot();
+    if (root) root->checkQuery();
+    return root;
+}
+
+void DisplayObject::listenerAdded(std::string_view type, events::ListenerId id) {
+    if (type == events::ENTER_FRAME) {
+        hearsEnterFrame_ = true;
+        runtime_.ticker().subscribeEnterFrame(*this, id);
+    }
+}
+
+bool DisplayObject::dispatchWith(events::Event& event, const ErrorHandler* onError) {
+    // The path is fixed when the dispatch begins; listeners that move objects do not change it.
+    std::vector<std::shared_ptr<DisplayObject>> ancestors;
+    for (auto p = parent_.lock(); p; p = p->parent_.lock()) ancestors.push_back(p);
+    setTarget(event, this);
+    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped(); ++it) {
+        (*it)->notifyListeners(event, events::EventPhase::Capturing, onError);
+    }
+    if (!event.propagationStopped()) notifyListeners(event, events::EventPhase::AtTarget, onError);
+    if (event.bubbles()) {
+        for (auto it = ancestors.begin(); it != ancestors.end() && !event.propagationStopped(); ++it) {
+            (*it)->notifyListeners(event, events::EventPhase::Bubbling, onError);
+        }
+    }
+    return !event.isDefaultPrevented();
+}
+
+}  // namespace rt::display

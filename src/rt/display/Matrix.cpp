@@ -1,0 +1,37 @@
+#include "rt/display/Matrix.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace rt::display {
+
+Matrix Matrix::compose(double x, double y, double scaleX, double scaleY, double rotationDegrees) {
+    double cos = 1, sin = 0;
+    if (rotationDegrees != 0) {
+        const double radians = rotationDegrees * std::numbers::pi / 180.0;
+        cos = std::cos(radians);
+        sin = std::sin(radians);
+    }
+    return {cos * scaleX, sin * scaleX, -sin * scaleY, cos * scaleY, x, y};
+}
+
+Matrix Matrix::then(const Matrix& o) const {
+    return {a * o.a + b * o.c,           a * o.b + b * o.d,           c * o.a + d * o.c,
+            c * o.b + d * o.d,           tx * o.a + ty * o.c + o.tx,  tx * o.b + ty * o.d + o.ty};
+}
+
+Rect Matrix::apply(const Rect& r) const {
+    if (r.isEmpty()) return {};
+    const Point corners[] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
+                             apply(Point{r.right(), r.bottom()})};
+    double left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Point& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace rt::display
