@@ -3,12 +3,14 @@
 #include "rt/classes/ClassRegistry.h"
 #include "rt/display/DisplayRoot.h"
 #include "rt/display/FrameTicker.h"
+#include "rt/display/Placement.h"
 #include "rt/loop/Clock.h"
 #include "rt/loop/Loop.h"
 #include "rt/native/NativeExtensions.h"
 #include "rt/trace/Trace.h"
 
 #include <memory>
+#include <optional>
 
 namespace rt {
 
@@ -40,6 +42,14 @@ public:
     classes::ClassRegistry& classes() { return classes_; }
     native::NativeExtensions& natives() { return natives_; }
 
+    // The next display object constructed takes this placement (see Placement).
+    void setPendingPlacement(display::Placement placement) { pendingPlacement_ = std::move(placement); }
+    std::optional<display::Placement> takePendingPlacement() {
+        auto taken = std::move(pendingPlacement_);
+        pendingPlacement_.reset();
+        return taken;
+    }
+
 private:
     std::unique_ptr<loop::Clock> clock_;
     trace::Trace trace_;
@@ -48,6 +58,7 @@ private:
     classes::ClassRegistry classes_;
     native::NativeExtensions natives_;
     std::shared_ptr<display::DisplayRoot> root_;
+    std::optional<display::Placement> pendingPlacement_;
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "rt/classes/ClassRegistry.h"
 
+#include "rt/Runtime.h"
+
 namespace rt::classes {
 
 void ClassRegistry::registerClass(std::string name, DisplayFactory factory) {
@@ -29,6 +31,18 @@ std::string ClassRegistry::describe(std::string_view name) const {
 std::shared_ptr<display::DisplayObject> ClassRegistry::create(std::string_view name, Runtime& runtime) const {
     const DisplayFactory* factory = findClass(name);
     if (!factory) throw ClassNotFoundError("unknown " + describe(name));
+    return (*factory)(runtime);
+}
+
+std::shared_ptr<display::DisplayObject> ClassRegistry::createPlaced(std::string_view name, Runtime& runtime,
+                                                                   display::Placement placement) const {
+    const DisplayFactory* factory = findClass(name);
+    if (!factory) throw ClassNotFoundError("unknown " + describe(name));
+    runtime.setPendingPlacement(std::move(placement));
+    struct Clear {
+        Runtime& runtime;
+        ~Clear() { runtime.takePendingPlacement(); }
+    } clear{runtime};
     return (*factory)(runtime);
 }
 

@@ -2,6 +2,7 @@
 
 #include "rt/display/BitmapData.h"
 #include "rt/display/DisplayObject.h"
+#include "rt/display/Placement.h"
 #include "rt/errors/ClassNotFoundError.h"
 
 #include <functional>
@@ -40,11 +41,20 @@ public:
     bool hasClass(std::string_view name) const;
     // Raises ClassNotFoundError naming the class and this library.
     std::shared_ptr<display::DisplayObject> create(std::string_view name, Runtime& runtime) const;
+    // The object made takes the placement in its constructor, as a placed instance does.
+    std::shared_ptr<display::DisplayObject> createPlaced(std::string_view name, Runtime& runtime,
+                                                         display::Placement placement) const;
     std::shared_ptr<display::BitmapData> createBitmap(std::string_view name) const;
     // Raises ClassNotFoundError also when the class makes something that is not a T.
     template <class T>
     std::shared_ptr<T> createAs(std::string_view name, Runtime& runtime) const {
         auto made = std::dynamic_pointer_cast<T>(create(name, runtime));
+        if (!made) throw ClassNotFoundError(describe(name) + " is not of the type asked for");
+        return made;
+    }
+    template <class T>
+    std::shared_ptr<T> createPlacedAs(std::string_view name, Runtime& runtime, display::Placement placement) const {
+        auto made = std::dynamic_pointer_cast<T>(createPlaced(name, runtime, std::move(placement)));
         if (!made) throw ClassNotFoundError(describe(name) + " is not of the type asked for");
         return made;
     }

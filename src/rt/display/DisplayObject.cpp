@@ -10,7 +10,16 @@
 
 namespace rt::display {
 
-DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime) {}
+DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime) {
+    if (auto placed = runtime.takePendingPlacement()) {
+        name_ = std::move(placed->name);
+        x_ = placed->x;
+        y_ = placed->y;
+        scaleX_ = placed->scaleX;
+        scaleY_ = placed->scaleY;
+        setRotation(placed->rotation);
+    }
+}
 
 DisplayObject::~DisplayObject() {
     if (hearsEnterFrame_) runtime_.ticker().forget(*this);
