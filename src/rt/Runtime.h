@@ -57,8 +57,9 @@ private:
     display::FrameTicker ticker_;
     classes::ClassRegistry classes_;
     native::NativeExtensions natives_;
-    std::shared_ptr<display::DisplayRoot> root_;
+    // Before the root: constructing the root reads it.
     std::optional<display::Placement> pendingPlacement_;
+    std::shared_ptr<display::DisplayRoot> root_;
 };
 
 }  // namespace rt
