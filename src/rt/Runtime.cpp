@@ -3,6 +3,8 @@
 #include "rt/loop/ManualClock.h"
 #include "rt/loop/SteadyClock.h"
 
+#include <stdexcept>
+
 namespace rt {
 
 Runtime::Runtime(std::unique_ptr<loop::Clock> clock, Settings settings)
@@ -20,6 +22,11 @@ Runtime::Runtime(std::unique_ptr<loop::Clock> clock, Settings settings)
 Runtime::~Runtime() {
     ticker_.setRoot(nullptr);
     root_.reset();
+}
+
+net::HttpClient& Runtime::http() {
+    if (!http_) throw std::logic_error("no HTTP client is set on this runtime");
+    return *http_;
 }
 
 std::unique_ptr<Runtime> Runtime::manual(Settings settings) {

@@ -7,6 +7,7 @@
 #include "rt/loop/Clock.h"
 #include "rt/loop/Loop.h"
 #include "rt/native/NativeExtensions.h"
+#include "rt/net/HttpClient.h"
 #include "rt/trace/Trace.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ public:
     const std::shared_ptr<display::DisplayRoot>& rootPtr() { return root_; }
     classes::ClassRegistry& classes() { return classes_; }
     native::NativeExtensions& natives() { return natives_; }
+    // What requests are sent through; http() throws std::logic_error while none is set.
+    void setHttpClient(std::unique_ptr<net::HttpClient> client) { http_ = std::move(client); }
+    net::HttpClient& http();
 
     // The next display object constructed takes this placement (see Placement).
     void setPendingPlacement(display::Placement placement) { pendingPlacement_ = std::move(placement); }
@@ -60,6 +64,8 @@ private:
     // Before the root: constructing the root reads it.
     std::optional<display::Placement> pendingPlacement_;
     std::shared_ptr<display::DisplayRoot> root_;
+    // Last, so it goes before the loop it drives.
+    std::unique_ptr<net::HttpClient> http_;
 };
 
 }  // namespace rt
