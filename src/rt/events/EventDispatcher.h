@@ -22,6 +22,7 @@ struct ListenerOptions {
     bool weak = false;
 
     static ListenerOptions weakTo(std::weak_ptr<const void> owner) { return {false, std::move(owner), true}; }
+    static ListenerOptions capturing() { return {true, {}, false}; }
 };
 
 // Listeners by type. Listeners added during a dispatch do not hear it; listeners removed during

@@ -1,0 +1,77 @@
+#include "rt/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Loop, TimersRunInTimeOrderAndTiesInTheOrderSet) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    std::vector<std::string> order;
+    loop.setTimeout(20ms, [&] { order.push_back("b"); });
+    loop.setTimeout(10ms, [&] { order.push_back("a"); });
+    loop.setTimeout(20ms, [&] { order.push_back("c"); });
+    loop.post([&] { order.push_back("task"); });
+    loop.advance(15ms);
+    EXPECT_EQ(order, (std::vector<std::string>{"task", "a"}));
+    loop.advance(5ms);
+    EXPECT_EQ(order, (std::vector<std::string>{"task", "a", "b", "c"}));
+}
+
+TEST(Loop, TheClockShowsEachTimersDueTimeWhileItRuns) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    rt::loop::Micros seen{};
+    loop.setTimeout(40ms, [&] { seen = loop.now(); });
+    loop.advance(100ms);
+    EXPECT_EQ(seen, std::chrono::duration_cast<rt::loop::Micros>(40ms));
+    EXPECT_EQ(loop.now(), std::chrono::duration_cast<rt::loop::Micros>(100ms));
+}
+
+TEST(Loop, AClearedTimerNeverRuns) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    int runs = 0;
+    const auto id = loop.setTimeout(10ms, [&] { ++runs; });
+    EXPECT_TRUE(loop.clearTimeout(id));
+    EXPECT_FALSE(loop.clearTimeout(id));
+    loop.advance(50ms);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(Loop, ATimerSetByATimerRunsWhenItsTimeComesWithinTheSameAdvance) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    std::vector<int> at;
+    loop.setTimeout(10ms, [&] {
+        at.push_back(10);
+        loop.setTimeout(10ms, [&] { at.push_back(20); });
+    });
+    loop.advance(25ms);
+    EXPECT_EQ(at, (std::vector<int>{10, 20}));
+}
+
+TEST(Loop, RunStopsWhenAsked) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    loop.setTimeout(100ms, [&] { loop.stop(); });
+    loop.run();
+    EXPECT_EQ(loop.now(), std::chrono::duration_cast<rt::loop::Micros>(100ms));
+    EXPECT_EQ(loop.frameCount(), 3u);
+}
+
+TEST(Loop, AFrameRateMustBePositive) {
+    auto runtime = rt::Runtime::manual();
+    EXPECT_THROW(runtime->loop().setFrameRate(0), rt::ArgumentError);
+    runtime->loop().setFrameRate(60);
+    runtime->loop().advance(1000ms);
+    EXPECT_EQ(runtime->loop().frameCount(), 60u);
+}
+
+}  // namespace
