@@ -1,5 +1,6 @@
 #include "rt/Runtime.h"
 
+#include "rt/display/Shape.h"
 #include "rt/loop/ManualClock.h"
 #include "rt/loop/SteadyClock.h"
 
@@ -16,6 +17,8 @@ Runtime::Runtime(std::unique_ptr<loop::Clock> clock, Settings settings)
       root_(std::make_shared<display::DisplayRoot>(*this)) {
     root_->setName("root");
     ticker_.setRoot(root_.get());
+    // Tweens advance on the first enter-frame listener of all, before anything reads them.
+    tweens_ = std::make_unique<tween::Tweens>(loop_, std::make_shared<display::Shape>(*this));
     loop_.setFrameHandler([this] { ticker_.tick(); });
 }
 

@@ -8,7 +8,9 @@
 #include "rt/loop/Loop.h"
 #include "rt/native/NativeExtensions.h"
 #include "rt/net/HttpClient.h"
+#include "rt/random/Random.h"
 #include "rt/trace/Trace.h"
+#include "rt/tween/Tweens.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +44,8 @@ public:
     const std::shared_ptr<display::DisplayRoot>& rootPtr() { return root_; }
     classes::ClassRegistry& classes() { return classes_; }
     native::NativeExtensions& natives() { return natives_; }
+    tween::Tweens& tweens() { return *tweens_; }
+    random::Random& random() { return random_; }
     // What requests are sent through; http() throws std::logic_error while none is set.
     void setHttpClient(std::unique_ptr<net::HttpClient> client) { http_ = std::move(client); }
     net::HttpClient& http();
@@ -64,6 +68,8 @@ private:
     // Before the root: constructing the root reads it.
     std::optional<display::Placement> pendingPlacement_;
     std::shared_ptr<display::DisplayRoot> root_;
+    std::unique_ptr<tween::Tweens> tweens_;
+    random::Random random_;
     // Last, so it goes before the loop it drives.
     std::unique_ptr<net::HttpClient> http_;
 };

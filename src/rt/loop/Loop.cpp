@@ -23,10 +23,10 @@ void Loop::post(Task task) {
     schedule(now(), Kind::Task, id);
 }
 
-TimerId Loop::setTimeout(std::chrono::milliseconds delay, Task task) {
+TimerId Loop::setTimeout(Micros delay, Task task) {
     const TimerId id = nextId_++;
     timers_.emplace(id, std::move(task));
-    schedule(now() + std::max(Micros{0}, std::chrono::duration_cast<Micros>(delay)), Kind::Timer, id);
+    schedule(now() + std::max(Micros{0}, delay), Kind::Timer, id);
     return id;
 }
 

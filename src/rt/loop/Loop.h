@@ -35,8 +35,9 @@ public:
     Micros now() const { return clock_.now(); }
 
     void post(Task task);
-    TimerId setTimeout(std::chrono::milliseconds delay, Task task);
+    TimerId setTimeout(Micros delay, Task task);
     bool clearTimeout(TimerId id);
+    bool hasTimer(TimerId id) const { return timers_.contains(id); }
     std::size_t pendingTimers() const { return timers_.size(); }
 
     // Frame ticks start one period after the handler is set.
