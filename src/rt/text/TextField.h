@@ -1,0 +1,98 @@
+#pragma once
+
+#include "rt/display/DisplayObject.h"
+#include "rt/text/FontMetrics.h"
+#include "rt/text/TextFormat.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::text {
+
+enum class AutoSize { None, Left, Center, Right };
+
+// A box of formatted text. Characters are counted in code points. Every character holds a
+// complete format; the default format is what new text takes. Layout runs on every change.
+class TextField : public display::DisplayObject {
+public:
+    explicit TextField(Runtime& runtime);
+
+    // Plain text; all of it takes the default format.
+    std::string text() const;
+    void setText(std::string_view text);
+    // The markup subset of HtmlText; what does not read as markup is shown as written.
+    std::string htmlText() const;
+    void setHtmlText(std::string_view html);
+    std::size_t length() const { return text_.size(); }
+
+    // Complete: every value set.
+    const TextFormat& defaultTextFormat() const { return default_; }
+    // The values the format sets replace those of the default; unset ones stay.
+    void setDefaultTextFormat(const TextFormat& format);
+    // The values shared by the characters of [begin, end); the default format for an empty
+    // range. Raises ArgumentError for a range outside the text.
+    TextFormat getTextFormat() const { return getTextFormat(0, text_.size()); }
+    TextFormat getTextFormat(std::size_t begin, std::size_t end) const;
+    void setTextFormat(const TextFormat& format) { setTextFormat(format, 0, text_.size()); }
+    void setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end);
+
+    AutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(AutoSize autoSize);
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool on);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    bool embedFonts() const { return embedFonts_; }
+    void setEmbedFonts(bool on);
+    // "normal" or "advanced"; anything else raises ArgumentError.
+    const std::string& antiAliasType() const { return antiAliasType_; }
+    void setAntiAliasType(std::string_view type);
+
+    // The box, in the field's own units. These size the box; they do not scale the field.
+    double boxWidth() const { return boxWidth_; }
+    double boxHeight() const { return boxHeight_; }
+    void setWidth(double width);
+    void setHeight(double height);
+
+    // The laid-out text, without the 2-pixel gutter on each side of the box.
+    double textWidth() const { return textWidth_; }
+    double textHeight() const { return textHeight_; }
+    std::size_t numLines() const { return lines_.size(); }
+    std::string lineText(std::size_t line) const;
+
+    void setMetrics(std::shared_ptr<const FontMetrics> metrics);
+
+    display::Rect localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+
+    static constexpr double kGutter = 2;
+
+private:
+    struct Line {
+        std::size_t begin, end;
+        double width, height, leading;
+    };
+    void layout();
+    void layoutParagraph(std::size_t begin, std::size_t end, bool wrap);
+    double advance(std::size_t i) const;
+    double lineHeightAt(std::size_t i) const;
+
+    std::u32string text_;
+    std::vector<TextFormat> formats_;
+    TextFormat default_ = TextFormat::fieldDefaults();
+    AutoSize autoSize_ = AutoSize::None;
+    bool multiline_ = false;
+    bool wordWrap_ = false;
+    bool embedFonts_ = false;
+    std::string antiAliasType_ = "normal";
+    double boxWidth_ = 100;
+    double boxHeight_ = 100;
+    double textWidth_ = 0;
+    double textHeight_ = 0;
+    std::vector<Line> lines_;
+    std::shared_ptr<const FontMetrics> metrics_ = FontMetrics::defaults();
+};
+
+}  // namespace rt::text

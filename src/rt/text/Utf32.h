@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt::text {
+
+// Text fields index characters by code point; ill-formed UTF-8 becomes U+FFFD.
+std::u32string toUtf32(std::string_view utf8);
+std::string toUtf8(std::u32string_view text);
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace rt::text

@@ -1,0 +1,184 @@
+#include "rt/Runtime.h"
+#include "rt/errors/ArgumentError.h"
+#include "rt/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using rt::text::AutoSize;
+using rt::text::TextField;
+using rt::text::TextFormat;
+
+class TextFieldTest : public ::testing::Test {
+protected:
+    std::unique_ptr<rt::Runtime> runtime_ = rt::Runtime::manual();
+    std::shared_ptr<TextField> field(double size = 20) {
+        auto f = std::make_shared<TextField>(*runtime_);
+        TextFormat format;
+        format.size = size;
+        f->setDefaultTextFormat(format);
+        return f;
+    }
+};
+
+// Default metrics: half an em per narrow character, a full em per wide one, lines 1.2 em high,
+// letter spacing after every character, a 2-pixel gutter round the text.
+TEST_F(TextFieldTest, MeasuresWithTheDefaultMetrics) {
+    struct Case {
+        const char* text;
+        double letterSpacing;
+        double width;
+    } const cases[] = {
+        {"abcd", 0, 40},
+        {"abcd", 5, 60},
+        {"\xE4\xBD\xA0\xE5\xA5\xBD", 0, 40},  // two CJK characters
+        {"a \xE4\xBD\xA0", 0, 40},
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto f = field(20);
+        TextFormat spacing;
+        spacing.letterSpacing = c.letterSpacing;
+        f->setDefaultTextFormat(spacing);
+        f->setText(c.text);
+        EXPECT_DOUBLE_EQ(f->textWidth(), c.width) << c.text << " spacing " << c.letterSpacing;
+        EXPECT_DOUBLE_EQ(f->textHeight(), *c.text ? 24 : 0) << c.text;
+    }
+}
+
+TEST_F(TextFieldTest, AutoSizeKeepsItsAnchor) {
+    struct Case {
+        AutoSize mode;
+        double x;
+    } const cases[] = {
+        {AutoSize::None, 100},
+        {AutoSize::Left, 100},
+        {AutoSize::Center, 100 - (44 - 100) / 2.0},
+        {AutoSize::Right, 100 - (44 - 100)},
+    };
+    for (const auto& c : cases) {
+        auto f = field(20);
+        f->setX(100);
+        f->setAutoSize(c.mode);
+        f->setText("abcd");
+        EXPECT_DOUBLE_EQ(f->x(), c.x) << static_cast<int>(c.mode);
+        EXPECT_DOUBLE_EQ(f->width(), c.mode == AutoSize::None ? 100 : 44);
+        EXPECT_DOUBLE_EQ(f->height(), c.mode == AutoSize::None ? 100 : 28);
+    }
+}
+
+TEST_F(TextFieldTest, AutoSizedFieldFollowsLaterFormatChanges) {
+    auto f = field(20);
+    f->setAutoSize(AutoSize::Left);
+    f->setText("abcd");
+    TextFormat smaller;
+    smaller.size = 10;
+    f->setTextFormat(smaller);
+    EXPECT_DOUBLE_EQ(f->width(), 24);
+    EXPECT_DOUBLE_EQ(f->height(), 16);
+    // The default format was not touched: new text is 20 again.
+    f->setText("ab");
+    EXPECT_DOUBLE_EQ(f->width(), 24);
+}
+
+TEST_F(TextFieldTest, WrapsAtSpacesOnlyWhenMultilineAndWordWrap) {
+    struct Case {
+        bool multiline, wordWrap;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {true, true, {"aaa bbb ", "cc"}},
+        {true, false, {"aaa bbb cc"}},
+        {false, true, {"aaa bbb cc"}},
+    };
+    for (const auto& c : cases) {
+        auto f = field(10);  // 5 pixels a character
+        f->setWidth(44);    // 40 pixels of room: eight characters
+        f->setMultiline(c.multiline);
+        f->setWordWrap(c.wordWrap);
+        f->setText("aaa bbb cc");
+        ASSERT_EQ(f->numLines(), c.lines.size()) << c.multiline << c.wordWrap;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(f->lineText(i), c.lines[i]);
+    }
+}
+
+TEST_F(TextFieldTest, BreaksLongWordsAndWideTextBetweenCharacters) {
+    auto f = field(10);
+    f->setWidth(24);  // four narrow characters, two wide ones
+    f->setMultiline(true);
+    f->setWordWrap(true);
+    f->setText("abcdefghij");
+    EXPECT_EQ(f->numLines(), 3u);
+    EXPECT_EQ(f->lineText(2), "ij");
+    f->setText("\xE4\xBD\xA0\xE5\xA5\xBD\xE5\x90\x97");
+    EXPECT_EQ(f->numLines(), 2u);
+    EXPECT_DOUBLE_EQ(f->textHeight(), 24);
+}
+
+TEST_F(TextFieldTest, LineBreaksAndLeading) {
+    auto f = field(10);
+    TextFormat leading;
+    leading.leading = 3;
+    f->setDefaultTextFormat(leading);
+    f->setMultiline(true);
+    f->setText("a\n\nbb");
+    EXPECT_EQ(f->numLines(), 3u);
+    EXPECT_DOUBLE_EQ(f->textHeight(), 12 * 3 + 3 * 2);
+    EXPECT_DOUBLE_EQ(f->textWidth(), 10);
+}
+
+TEST_F(TextFieldTest, DefaultFormatInheritsUnsetValues) {
+    auto f = field(20);
+    TextFormat colour;
+    colour.color = 0xFF0000;
+    f->setDefaultTextFormat(colour);
+    EXPECT_EQ(f->defaultTextFormat().size, 20);
+    EXPECT_EQ(f->defaultTextFormat().color, 0xFF0000u);
+    EXPECT_EQ(f->defaultTextFormat().font, "_sans");
+}
+
+TEST_F(TextFieldTest, FormatsOverRangesAndTheirCommonValues) {
+    auto f = field(20);
+    f->setText("abcd");
+    TextFormat b;
+    b.bold = true;
+    f->setTextFormat(b, 1, 3);
+    EXPECT_EQ(f->getTextFormat(1, 3).bold, true);
+    EXPECT_EQ(f->getTextFormat(0, 1).bold, false);
+    EXPECT_FALSE(f->getTextFormat(0, 4).bold.has_value());
+    EXPECT_EQ(f->getTextFormat(0, 4).size, 20);
+    EXPECT_EQ(f->getTextFormat(2, 2), f->defaultTextFormat());
+    EXPECT_THROW(f->setTextFormat(b, 3, 5), rt::ArgumentError);
+    EXPECT_THROW(f->getTextFormat(3, 2), rt::ArgumentError);
+}
+
+TEST_F(TextFieldTest, AntiAliasTypeMustBeKnown) {
+    auto f = field();
+    f->setAntiAliasType("advanced");
+    EXPECT_EQ(f->antiAliasType(), "advanced");
+    for (const char* bad : {"", "ADVANCED", "subpixel"}) {
+        try {
+            f->setAntiAliasType(bad);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const rt::ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("antiAliasType must be \"normal\" or \"advanced\", not \"") + bad + "\"");
+        }
+    }
+    EXPECT_EQ(f->antiAliasType(), "advanced");
+}
+
+TEST_F(TextFieldTest, BoxSizeIsNotAScale) {
+    auto f = field();
+    f->setWidth(250);
+    f->setHeight(30);
+    EXPECT_DOUBLE_EQ(f->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(f->width(), 250);
+    f->setScaleX(2);
+    EXPECT_DOUBLE_EQ(f->width(), 500);
+}
+
+}  // namespace
