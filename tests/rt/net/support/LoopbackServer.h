@@ -1,0 +1,40 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace net_testing {
+
+// A cpp-httplib server on a free 127.0.0.1 port, serving on its own thread from start() until
+// it is destroyed. Routes are added through routes() before start().
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    httplib::Server& routes() { return server_; }
+    void start();
+    std::string url(std::string_view path) const;
+    int port() const { return port_; }
+
+    // For handlers that stall: returns once the server is being stopped.
+    void holdUntilStopped();
+
+private:
+    httplib::Server server_;
+    int port_ = -1;
+    socket_t listener_ = INVALID_SOCKET;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
+};
+
+}  // namespace net_testing
