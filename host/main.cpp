@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     host::cli::Output output;
     int exitCode = 0;
     host::cli::addDemoCommand(app, output, exitCode);
+    host::cli::addCheckResourcesCommand(app, output, exitCode);
+    host::cli::addStatusCommand(app, output, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

@@ -8,5 +8,10 @@ namespace host::cli {
 
 // Each adds one subcommand of the `touchline` command; the subcommand's callback sets exitCode.
 void addDemoCommand(CLI::App& app, Output& output, int& exitCode);
+void addCheckResourcesCommand(CLI::App& app, Output& output, int& exitCode);
+void addStatusCommand(CLI::App& app, Output& output, int& exitCode);
+
+// Feeds one status message to a fresh bridge; prints each event the game would receive.
+int runStatus(std::string_view text, Output& output);
 
 }  // namespace host::cli

@@ -4,6 +4,8 @@ namespace host::cli {
 
 int runDemo(Output& output) {
     demoTimeline(output);
+    demoResources(output);
+    demoBridge(output);
     return 0;
 }
 

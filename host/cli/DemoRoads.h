@@ -9,5 +9,7 @@ int runDemo(Output& output);
 
 // One road each; they print their own heading and lines.
 void demoTimeline(Output& output);
+void demoResources(Output& output);
+void demoBridge(Output& output);
 
 }  // namespace host::cli
