@@ -1,0 +1,214 @@
+#include "SkinWriter.h"
+
+#include "CppText.h"
+#include "LibraryWriter.h"
+#include "OutputFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace skingen {
+namespace {
+
+constexpr const char* kButtonType = "com::ui::component::TouchButtonBase";
+
+std::string fieldType(const Library& library, const Child& child) {
+    switch (child.kind) {
+        case Kind::Text: return "rt::text::TextField";
+        case Kind::Clip:
+            return child.className.empty() ? "rt::display::Clip" : "::skins::" + library.identifier + "::" + child.className;
+        case Kind::Button: return kButtonType;
+        case Kind::Art: return "rt::display::DisplayObject";
+    }
+    return "";
+}
+
+std::string setterOf(const std::string& property) {
+    std::string name = property;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return "set" + name;
+}
+
+std::string valueOf(const nlohmann::ordered_json& value) {
+    if (value.is_string()) return "std::string(" + cppLiteral(value.get<std::string>()) + ")";
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    return realLiteral(value.get<double>());
+}
+
+double number(const Numbers& values, const char* key, double otherwise) {
+    auto found = values.find(key);
+    return found == values.end() ? otherwise : found->second;
+}
+
+bool hasParamsAtFrame1(const SkinDef& skin) {
+    for (const Child& child : skin.children) {
+        if (child.paramsAtFrame1) return true;
+    }
+    return false;
+}
+
+void writeParams(std::ostringstream& out, const Child& child, const char* indent) {
+    for (const Param& param : child.params) {
+        out << indent << child.field << "->" << setterOf(param.property) << "(" << valueOf(param.value) << ");\n";
+    }
+}
+
+std::string header(const Library& library, const SkinDef& skin) {
+    std::set<Kind> kinds;
+    std::set<std::string> inner;
+    for (const Child& child : skin.children) {
+        kinds.insert(child.kind);
+        if (child.kind == Kind::Clip && !child.className.empty()) inner.insert(child.className);
+    }
+    std::ostringstream out;
+    out << "#pragma once\n\n" << generatedFrom({library.path}) << "\n";
+    out << "#include \"skins/Skin.h\"\n";
+    if (kinds.contains(Kind::Text)) out << "#include \"rt/text/TextField.h\"\n";
+    if (kinds.contains(Kind::Button)) out << "#include \"com/ui/component/TouchButtonBase.h\"\n";
+    if (!skin.motion.empty()) out << "#include \"rt/motion/MotionPlayer.h\"\n";
+    for (const std::string& name : inner) out << "#include \"skins/" << library.identifier << "/" << name << ".h\"\n";
+    out << "\n#include <memory>\n\n";
+    out << "namespace rt::classes {\nclass ClassRegistry;\n}\n\n";
+    out << "namespace skins::" << library.identifier << " {\n\n";
+    out << "// " << (skin.timeline ? "Timeline clip" : "Skin") << " of library " << cppLiteral(library.name)
+        << ". Buttons and art clips come from the classes given, the application's by default.\n";
+    out << "class " << skin.className << " : public ::skins::Skin {\npublic:\n";
+    out << "    explicit " << skin.className << "(rt::Runtime& runtime);\n";
+    out << "    " << skin.className << "(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
+    if (!skin.children.empty()) out << "\n";
+    for (const Child& child : skin.children) {
+        out << "    std::shared_ptr<" << fieldType(library, child) << "> " << child.field << ";\n";
+    }
+    if (!skin.motion.empty()) {
+        out << "\n    const rt::motion::MotionPlayer& motionPlayback() const { return motionPlayback_; }\n";
+    }
+    if (hasParamsAtFrame1(skin) || !skin.motion.empty()) out << "\nprivate:\n";
+    for (const Child& child : skin.children) {
+        if (!child.paramsAtFrame1) continue;
+        out << "    // Once per button instance, from a frame script.\n";
+        out << "    void applyParams_" << child.name << "();\n";
+        out << "    std::weak_ptr<" << kButtonType << "> paramsGiven_" << child.name << "_;\n";
+    }
+    if (!skin.motion.empty()) out << "    rt::motion::MotionPlayer motionPlayback_;\n";
+    out << "};\n\n}  // namespace skins::" << library.identifier << "\n";
+    return out.str();
+}
+
+std::string action(const Library& library, const SkinDef& skin, const Action& a) {
+    switch (a.verb) {
+        case Action::Verb::Stop: return "rt::display::Clip::stop();";
+        case Action::Verb::Play: {
+            const std::string& field = skin.findChild(a.argument)->field;
+            return "if (" + field + ") " + field + "->play();";
+        }
+        case Action::Verb::GotoAndPlay: return "rt::display::Clip::gotoAndPlay(" + std::to_string(a.frame) + ");";
+        case Action::Verb::GotoAndStop: return "rt::display::Clip::gotoAndStop(" + std::to_string(a.frame) + ");";
+        case Action::Verb::Params: return "applyParams_" + a.argument + "();";
+        case Action::Verb::Dispatch: return "::skins::Skin::dispatchFrameEvent(" + cppLiteral(a.argument) + ");";
+    }
+    (void)library;
+    return "";
+}
+
+void writeChild(std::ostringstream& out, const Library& library, const Child& child) {
+    const std::string& f = child.field;
+    switch (child.kind) {
+        case Kind::Text: out << "    " << f << " = std::make_shared<rt::text::TextField>(skinRuntime);\n"; break;
+        case Kind::Clip:
+            if (child.className.empty()) {
+                out << "    " << f << " = std::make_shared<rt::display::Clip>(skinRuntime, " << child.frames << ");\n";
+            } else {
+                out << "    " << f << " = std::make_shared<" << fieldType(library, child) << ">(skinRuntime, skinClasses);\n";
+            }
+            if (child.stopped) out << "    " << f << "->stop();\n";
+            break;
+        case Kind::Button:
+            out << "    " << f << " = skinClasses.createPlacedAs<" << kButtonType << ">(" << cppLiteral(*library.buttonClass)
+                << ", skinRuntime, ::skins::Skin::placement(" << cppLiteral(child.name) << ", " << realLiteral(child.x.value_or(0)) << ", "
+                << realLiteral(child.y.value_or(0)) << "));\n";
+            if (child.width) out << "    " << f << "->setWidth(" << realLiteral(*child.width) << ");\n";
+            if (!child.paramsAtFrame1) writeParams(out, child, "    ");
+            break;
+        case Kind::Art:
+            out << "    " << f << " = skinClasses.createPlaced(" << cppLiteral(child.className) << ", skinRuntime, ::skins::Skin::placement("
+                << cppLiteral(child.name) << ", 0.0, 0.0));\n";
+            break;
+    }
+    if (child.place3d) {
+        const Numbers& p = *child.place3d;
+        out << "    " << f << "->setTransform3D(rt::display::Transform3D{" << realLiteral(number(p, "x", 0)) << ", "
+            << realLiteral(number(p, "y", 0)) << ", " << realLiteral(number(p, "z", 0)) << ", "
+            << realLiteral(number(p, "rotationX", 0)) << ", " << realLiteral(number(p, "rotationY", 0)) << ", "
+            << realLiteral(number(p, "rotationZ", 0)) << ", " << realLiteral(number(p, "scaleX", 1)) << ", "
+            << realLiteral(number(p, "scaleY", 1)) << ", " << realLiteral(number(p, "scaleZ", 1)) << "});\n";
+    }
+    out << "    ::skins::Skin::adopt(" << f << ", " << cppLiteral(child.name) << ");\n";
+}
+
+void writeMotion(std::ostringstream& out, const SkinDef& skin) {
+    out << "    motionPlayback_.attach(*this, {\n";
+    for (const Motion& m : skin.motion) {
+        out << "        rt::motion::MotionTrack{" << cppLiteral(m.target) << ", " << m.from << ", " << m.to << ", "
+            << (m.is3D ? "true" : "false") << ", " << cppLiteral(m.blendMode) << ", {\n";
+        for (const Keyframe& k : m.keyframes) {
+            const Numbers& v = k.values;
+            out << "            rt::motion::Keyframe{" << k.frame << ", rt::motion::Pose{";
+            const char* keys[] = {"x", "y", "z", "scaleX", "scaleY", "scaleZ", "rotation", "rotationX", "rotationY",
+                                  "rotationZ", "alpha"};
+            const double defaults[] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1};
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                out << (i ? ", " : "") << realLiteral(number(v, keys[i], defaults[i]));
+            }
+            out << "}},\n";
+        }
+        out << "        }},\n";
+    }
+    out << "    });\n";
+}
+
+std::string source(const Library& library, const SkinDef& skin) {
+    const std::string& c = skin.className;
+    std::ostringstream out;
+    out << generatedFrom({library.path}) << "\n";
+    out << "#include \"skins/" << library.identifier << "/" << c << ".h\"\n\n";
+    out << "#include \"rt/Runtime.h\"\n#include \"rt/classes/ClassRegistry.h\"\n\n";
+    out << "namespace skins::" << library.identifier << " {\n\n";
+    out << c << "::" << c << "(rt::Runtime& skinRuntime) : " << c << "(skinRuntime, skinRuntime.classes()) {}\n\n";
+    const bool usesClasses = std::any_of(skin.children.begin(), skin.children.end(), [](const Child& child) {
+        return child.kind == Kind::Button || child.kind == Kind::Art || !child.className.empty();
+    });
+    out << c << "::" << c << "(rt::Runtime& skinRuntime, const rt::classes::ClassRegistry&" << (usesClasses ? " skinClasses" : "")
+        << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
+    for (const Child& child : skin.children) writeChild(out, library, child);
+    for (const FrameScript& script : skin.frameScripts) {
+        out << "    rt::display::Clip::setFrameScript(" << script.frame << ", [this] {\n";
+        for (const Action& a : script.actions) out << "        " << action(library, skin, a) << "\n";
+        out << "    });\n";
+    }
+    if (!skin.motion.empty()) writeMotion(out, skin);
+    out << "}\n";
+    for (const Child& child : skin.children) {
+        if (!child.paramsAtFrame1) continue;
+        out << "\nvoid " << c << "::applyParams_" << child.name << "() {\n";
+        out << "    if (!" << child.field << " || paramsGiven_" << child.name << "_.lock() == " << child.field
+            << ") return;\n";
+        out << "    paramsGiven_" << child.name << "_ = " << child.field << ";\n";
+        writeParams(out, child, "    ");
+        out << "}\n";
+    }
+    out << "\n}  // namespace skins::" << library.identifier << "\n";
+    return out.str();
+}
+
+}  // namespace
+
+void writeSkin(const Library& library, const SkinDef& skin, const std::string& outRoot) {
+    const std::string stem = outRoot + "/skins/" + library.identifier + "/" + skin.className;
+    writeIfChanged(stem + ".h", header(library, skin));
+    writeIfChanged(stem + ".cpp", source(library, skin));
+}
+
+}  // namespace skingen
