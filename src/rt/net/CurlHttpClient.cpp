@@ -81,8 +81,8 @@ void CurlHttpClient::post(HttpRequest request, Handler onOutcome) {
 }
 
 void CurlHttpClient::poll(loop::Micros maxWait) {
-    perform();
-    if (transfers_.empty()) return;
+    // Outcomes just posted should run now, not after waiting on the transfers still going.
+    if (perform() || transfers_.empty()) return;
     // Wake in time for the earliest idle time-out as well as for the loop's next work.
     auto wait = std::chrono::duration_cast<std::chrono::microseconds>(maxWait);
     const auto now = std::chrono::steady_clock::now();
@@ -97,11 +97,13 @@ void CurlHttpClient::poll(loop::Micros maxWait) {
     }
 }
 
-void CurlHttpClient::perform() {
+bool CurlHttpClient::perform() {
     int running = 0;
     curl_multi_perform(multi_, &running);
+    const std::size_t before = transfers_.size();
     collectFinished();
     expireIdle();
+    return transfers_.size() != before;
 }
 
 void CurlHttpClient::collectFinished() {

@@ -27,7 +27,8 @@ public:
     void poll(loop::Micros maxWait) override;
 
 private:
-    void perform();
+    // Tells whether any transfer ended.
+    bool perform();
     void collectFinished();
     void expireIdle();
     void deliver(const Handler& handler, HttpOutcome outcome);
