@@ -174,6 +174,22 @@ TEST_F(CurlHttpClientTest, HttpsToAPlainServerIsATlsFailure) {
     EXPECT_THAT(got.errorText(), StartsWith("TLS failure: "));
 }
 
+TEST_F(CurlHttpClientTest, AServerCertificateThatDoesNotVerifyIsATlsFailure) {
+    const std::string fixtures = std::string(TOUCHLINE_SOURCE_DIR) + "/tests/rt/net/fixtures/";
+    net_testing::LoopbackServer selfSigned(fixtures + "self-signed-cert.pem", fixtures + "self-signed-key.pem");
+    bool served = false;
+    selfSigned.routes().Post("/x", [&served](const httplib::Request&, httplib::Response& res) {
+        served = true;
+        res.set_content("x", "text/plain");
+    });
+    selfSigned.start();
+
+    const HttpOutcome& got = outcome(send(selfSigned.url("/x")));
+    EXPECT_FALSE(got.completed());
+    EXPECT_THAT(got.errorText(), StartsWith("TLS failure: "));
+    EXPECT_FALSE(served);
+}
+
 struct StallCase {
     const char* name;
     const char* path;

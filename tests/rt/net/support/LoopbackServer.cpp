@@ -6,11 +6,19 @@
 
 namespace net_testing {
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()), scheme_("http") { configure(); }
+
+LoopbackServer::LoopbackServer(const std::string& certificatePath, const std::string& keyPath)
+    : server_(std::make_unique<httplib::SSLServer>(certificatePath.c_str(), keyPath.c_str())), scheme_("https") {
+    if (!server_->is_valid()) throw std::runtime_error("the loopback server could not load " + certificatePath);
+    configure();
+}
+
+void LoopbackServer::configure() {
     // One request per connection, so that many clients at once never wait for a pool thread
     // that sits on an idle keep-alive connection.
-    server_.set_keep_alive_max_count(1);
-    server_.set_socket_options([this](socket_t socket) {
+    server_->set_keep_alive_max_count(1);
+    server_->set_socket_options([this](socket_t socket) {
         httplib::default_socket_options(socket);
         listener_ = socket;
     });
@@ -22,22 +30,22 @@ LoopbackServer::~LoopbackServer() {
         stopping_ = true;
     }
     released_.notify_all();
-    server_.stop();
+    server_->stop();
     if (thread_.joinable()) thread_.join();
 }
 
 void LoopbackServer::start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the loopback server found no free port");
     // cpp-httplib listens with a backlog of 5: a burst of connects beyond it would see its SYNs
     // dropped and retried a second later. Listening again only widens the backlog.
     ::listen(listener_, SOMAXCONN);
     // The socket already listens, so connections made before the thread runs wait in its backlog.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
 void LoopbackServer::holdUntilStopped() {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,11 +16,13 @@ namespace net_testing {
 class LoopbackServer {
 public:
     LoopbackServer();
+    // Serves https with the given PEM certificate and key.
+    LoopbackServer(const std::string& certificatePath, const std::string& keyPath);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    httplib::Server& routes() { return server_; }
+    httplib::Server& routes() { return *server_; }
     void start();
     std::string url(std::string_view path) const;
     int port() const { return port_; }
@@ -28,7 +31,10 @@ public:
     void holdUntilStopped();
 
 private:
-    httplib::Server server_;
+    void configure();
+
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     int port_ = -1;
     socket_t listener_ = INVALID_SOCKET;
     std::thread thread_;
