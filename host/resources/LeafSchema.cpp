@@ -31,12 +31,15 @@ void readLeaves(const XmlTable& table, pugi::xml_node record, std::span<const Le
         }
         next = std::max(next, index + 1);
         const auto text = table.leafText(element, findings);
-        if (!rules[index].accepts(text)) {
-            findings.add(line, "`" + std::string(name) + "` must be " + std::string(rules[index].form) + ", found \"" +
-                                   text + "\"");
+        if (!text) {
             continue;
         }
-        take(index, text);
+        if (!rules[index].accepts(*text)) {
+            findings.add(line, "`" + std::string(name) + "` must be " + std::string(rules[index].form) + ", found \"" +
+                                   *text + "\"");
+            continue;
+        }
+        take(index, *text);
     }
     for (std::size_t index = 0; index < rules.size(); ++index) {
         if (rules[index].required && !seen[index]) {

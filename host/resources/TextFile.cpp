@@ -14,8 +14,11 @@ std::optional<std::string> loadText(const std::filesystem::path& path, Findings&
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || !in.eof()) {
+    std::string text;
+    if (in.is_open()) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in.is_open() || in.bad()) {
         findings.add(0, "cannot be read");
         return std::nullopt;
     }

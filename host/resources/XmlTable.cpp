@@ -74,23 +74,25 @@ std::vector<pugi::xml_node> XmlTable::elements(pugi::xml_node node, Findings& fi
     return found;
 }
 
-std::string XmlTable::leafText(pugi::xml_node element, Findings& findings) const {
+std::optional<std::string> XmlTable::leafText(pugi::xml_node element, Findings& findings) const {
     const std::string name = element.name();
     for (const auto attribute : element.attributes()) {
         findings.add(lineOf(element), "`" + name + "` must have no attributes, found `" + attribute.name() + "`");
     }
     std::string text;
+    bool plain = true;
     for (const auto child : element.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             text += child.value();
         } else if (child.type() == pugi::node_element) {
             findings.add(lineOf(child), "`" + name + "` must hold text only, found element `" + child.name() + "`");
+            plain = false;
         }
     }
     if (hasBlanksAround(text)) {
         findings.add(lineOf(element), "the text of `" + name + "` has blanks around it");
     }
-    return text;
+    return plain ? std::optional(text) : std::nullopt;
 }
 
 }  // namespace host::resources

@@ -28,8 +28,8 @@ public:
     std::vector<pugi::xml_node> elements(pugi::xml_node node, Findings& findings) const;
 
     // The text of a leaf element; attributes, child elements and blanks around the text are
-    // reported.
-    std::string leafText(pugi::xml_node element, Findings& findings) const;
+    // reported, and an element with child elements has no text.
+    std::optional<std::string> leafText(pugi::xml_node element, Findings& findings) const;
 
 private:
     XmlTable(std::string text, std::unique_ptr<pugi::xml_document> document)
