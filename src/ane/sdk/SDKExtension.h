@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ane/constants/NativeFunctions.h"
+#include "ane/sdk/Fallback.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/native/NativeContext.h"
+#include "rt/native/NativeValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class Runtime;
+namespace native {
+class StatusEvent;
+}
+namespace trace {
+class Trace;
+}
+}  // namespace rt
+
+namespace ane::sdk {
+
+// The bridge to the channel SDK extension. The first object constructed opens the extension and
+// hears its status messages; every object calls through the one class-wide context. The game
+// listens on the first object for ANEEvents.
+class SDKExtension : public rt::events::EventDispatcher, public constants::NativeFunctions {
+public:
+    using Text = std::optional<std::string>;
+    using Args = std::vector<rt::native::NativeValue>;
+
+    static constexpr std::string_view EXTENSION_ID = "air.ane.sdk";
+    static constexpr std::string_view KESH_TRACE_TAG = "KeshTrace";
+
+    explicit SDKExtension(rt::Runtime& runtime);
+    ~SDKExtension() override;
+
+    bool hasExtension() const;
+    // The data object shared with the native side; raises rt::NativeError without a context.
+    const rt::native::NativeValue& asData() const;
+
+    // The native log; "callLog failed" without a context; a failing call reaches the caller.
+    Text log(std::string_view tag, std::string_view msg, std::int32_t level = 4);
+    // To the trace, then to the native log under KESH_TRACE_TAG at level 4.
+    void keshTrace(std::string_view str);
+
+    // For tests and tools that run several runtimes in one process: forgets the class-wide
+    // instance and context, so that the next construction opens the extension again. Bridges
+    // still alive keep working only as later constructions do.
+    static void resetProcessState();
+
+protected:
+    // The first bridge constructed; cleared when it is destroyed, so a later bridge takes its
+    // place on the same context.
+    static inline SDKExtension* instance = nullptr;
+    // None until the first construction tried to open the extension; then the context, or a
+    // null context for good when opening failed.
+    static inline std::optional<std::shared_ptr<rt::native::NativeContext>> extContext;
+
+    // Turns one status message into at most one ANEEvent dispatched on this object.
+    virtual void sdkExtStatusHandler(const rt::native::StatusEvent& event);
+    // Where the status handler hands what it does not dispatch itself: base messages (with this
+    // object to dispatch on) and chat payloads. The base-callback translator and chatAPI plug
+    // in here (SDKExtensionRoutes.cpp); until then the message is dropped with a trace line.
+    virtual void routeBaseMessage(const std::string& message);
+    virtual void routeChatPayload(const std::optional<std::string>& payload);
+
+    rt::trace::Trace& trace() { return trace_; }
+
+    // The wrapper pattern: one native call, its answer read by kind, its fallbacks without a
+    // context and on a failing call (see Fallback).
+    Text callText(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    // A result equal to true: Boolean true, the number 1 or the text "1".
+    bool callIsTrue(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    // Only the text "true".
+    bool callTextTrue(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    // True when the call returned without failing.
+    bool callReturned(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    // The result is not read.
+    void callIgnoring(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    // The plain call: the result, or rt::NativeError (also when no context exists).
+    rt::native::NativeValue callNative(std::string_view function, Args args);
+
+private:
+    struct Outcome {
+        std::optional<rt::native::NativeValue> result;  // set when the call returned
+        Fallback fallback;                               // the answer otherwise
+    };
+    Outcome attempt(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    static rt::native::NativeContext* context();
+    void open(rt::Runtime& runtime);
+
+    rt::trace::Trace& trace_;
+    std::optional<rt::events::ListenerId> statusListener_;
+};
+
+}  // namespace ane::sdk
