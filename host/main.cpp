@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     host::cli::addDemoCommand(app, output, exitCode);
     host::cli::addCheckResourcesCommand(app, output, exitCode);
     host::cli::addStatusCommand(app, output, exitCode);
+    host::cli::addSkinsCommand(app, output, exitCode);
+    host::cli::addPlayCommand(app, output, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

@@ -11,5 +11,6 @@ int runDemo(Output& output);
 void demoTimeline(Output& output);
 void demoResources(Output& output);
 void demoBridge(Output& output);
+void demoSkins(Output& output);
 
 }  // namespace host::cli

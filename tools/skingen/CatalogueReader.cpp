@@ -245,6 +245,7 @@ SkinDef readSkin(const json& item, const Place& place, const Library& library) {
     onlyMembers(item, place, {"class", "timeline", "frames", "children", "frameScripts", "motion"});
     SkinDef skin;
     skin.className = identifier(member(item, "class", place), place, "class");
+    if (skin.className == "Library") place.fail("the class name \"Library\" is taken by the library's registry");
     if (item.contains("timeline")) {
         if (!item["timeline"].is_boolean()) place.fail("timeline must be true or false");
         skin.timeline = item["timeline"].get<bool>();
@@ -259,6 +260,9 @@ SkinDef readSkin(const json& item, const Place& place, const Library& library) {
             Child child = readChild(children[i], at, library);
             if (skin.findChild(child.name)) at.fail("a second child named \"" + child.name + "\"");
             if (child.field == skin.className) at.fail("a child may not bear its skin's class name");
+            if (child.name == "create" || child.name == "build" || child.name == "Key" || child.name == "motionPlayback") {
+                at.fail("the name \"" + child.name + "\" is taken by the generated class");
+            }
             skin.children.push_back(std::move(child));
         }
     }

@@ -43,13 +43,6 @@ double number(const Numbers& values, const char* key, double otherwise) {
     return found == values.end() ? otherwise : found->second;
 }
 
-bool hasParamsAtFrame1(const SkinDef& skin) {
-    for (const Child& child : skin.children) {
-        if (child.paramsAtFrame1) return true;
-    }
-    return false;
-}
-
 void writeParams(std::ostringstream& out, const Child& child, const char* indent) {
     for (const Param& param : child.params) {
         out << indent << child.field << "->" << setterOf(param.property) << "(" << valueOf(param.value) << ");\n";
@@ -74,10 +67,14 @@ std::string header(const Library& library, const SkinDef& skin) {
     out << "namespace rt::classes {\nclass ClassRegistry;\n}\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
     out << "// " << (skin.timeline ? "Timeline clip" : "Skin") << " of library " << cppLiteral(library.name)
-        << ". Buttons and art clips come from the classes given, the application's by default.\n";
+        << ".\n";
     out << "class " << skin.className << " : public ::skins::Skin {\npublic:\n";
-    out << "    explicit " << skin.className << "(rt::Runtime& runtime);\n";
-    out << "    " << skin.className << "(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
+    out << "    // Buttons and art clips from the application's classes, or from those given.\n";
+    out << "    static std::shared_ptr<" << skin.className << "> create(rt::Runtime& runtime);\n";
+    out << "    static std::shared_ptr<" << skin.className
+        << "> create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
+    out << "    // Only create() makes one: children join a skin once it is owned.\n";
+    out << "    " << skin.className << "(Key, rt::Runtime& runtime);\n";
     if (!skin.children.empty()) out << "\n";
     for (const Child& child : skin.children) {
         out << "    std::shared_ptr<" << fieldType(library, child) << "> " << child.field << ";\n";
@@ -85,7 +82,7 @@ std::string header(const Library& library, const SkinDef& skin) {
     if (!skin.motion.empty()) {
         out << "\n    const rt::motion::MotionPlayer& motionPlayback() const { return motionPlayback_; }\n";
     }
-    if (hasParamsAtFrame1(skin) || !skin.motion.empty()) out << "\nprivate:\n";
+    out << "\nprivate:\n    void build(const rt::classes::ClassRegistry& classes);\n";
     for (const Child& child : skin.children) {
         if (!child.paramsAtFrame1) continue;
         out << "    // Once per button instance, from a frame script.\n";
@@ -121,7 +118,7 @@ void writeChild(std::ostringstream& out, const Library& library, const Child& ch
             if (child.className.empty()) {
                 out << "    " << f << " = std::make_shared<rt::display::Clip>(skinRuntime, " << child.frames << ");\n";
             } else {
-                out << "    " << f << " = std::make_shared<" << fieldType(library, child) << ">(skinRuntime, skinClasses);\n";
+                out << "    " << f << " = " << fieldType(library, child) << "::create(skinRuntime, skinClasses);\n";
             }
             if (child.stopped) out << "    " << f << "->stop();\n";
             break;
@@ -176,12 +173,15 @@ std::string source(const Library& library, const SkinDef& skin) {
     out << "#include \"skins/" << library.identifier << "/" << c << ".h\"\n\n";
     out << "#include \"rt/Runtime.h\"\n#include \"rt/classes/ClassRegistry.h\"\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
-    out << c << "::" << c << "(rt::Runtime& skinRuntime) : " << c << "(skinRuntime, skinRuntime.classes()) {}\n\n";
+    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime) { return create(runtime, runtime.classes()); }\n\n";
+    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes) {\n";
+    out << "    auto made = std::make_shared<" << c << ">(Key{}, runtime);\n    made->build(classes);\n    return made;\n}\n\n";
+    out << c << "::" << c << "(Key, rt::Runtime& runtime) : ::skins::Skin(runtime, " << skin.frames << ") {}\n\n";
     const bool usesClasses = std::any_of(skin.children.begin(), skin.children.end(), [](const Child& child) {
         return child.kind == Kind::Button || child.kind == Kind::Art || !child.className.empty();
     });
-    out << c << "::" << c << "(rt::Runtime& skinRuntime, const rt::classes::ClassRegistry&" << (usesClasses ? " skinClasses" : "")
-        << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
+    out << "void " << c << "::build(const rt::classes::ClassRegistry&" << (usesClasses ? " skinClasses" : "") << ") {\n";
+    if (!skin.children.empty()) out << "    rt::Runtime& skinRuntime = rt::display::DisplayObject::runtime();\n";
     for (const Child& child : skin.children) writeChild(out, library, child);
     for (const FrameScript& script : skin.frameScripts) {
         out << "    rt::display::Clip::setFrameScript(" << script.frame << ", [this] {\n";

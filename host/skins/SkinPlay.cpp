@@ -1,0 +1,77 @@
+#include "skins/SkinPlay.h"
+
+#include "app/ArtClasses.h"
+#include "rt/Runtime.h"
+#include "skins/SkinLibraries.h"
+
+#include <charconv>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+namespace host::skins {
+namespace {
+
+using Perform = std::function<void(rt::display::Clip&)>;
+
+Perform performer(const std::string& action, int totalFrames) {
+    if (action == "play") return [](rt::display::Clip& clip) { clip.play(); };
+    if (action == "stop") return [](rt::display::Clip& clip) { clip.stop(); };
+    int frame = 0;
+    const auto [end, error] = std::from_chars(action.data(), action.data() + action.size(), frame);
+    if (error != std::errc() || end != action.data() + action.size()) {
+        throw std::invalid_argument("action \"" + action + "\" is not play, stop or a frame number");
+    }
+    if (frame < 1 || frame > totalFrames) {
+        throw std::invalid_argument("frame " + action + " is outside 1.." + std::to_string(totalFrames));
+    }
+    return [frame](rt::display::Clip& clip) { clip.gotoAndPlay(frame); };
+}
+
+}  // namespace
+
+ListenerAction parseListener(const std::string& text) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        throw std::invalid_argument("\"" + text + "\" is not EVENT=ACTION");
+    }
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+void playSkin(const PlayRequest& request, std::span<const ::skins::LibraryInfo> libraries, std::ostream& out,
+              std::ostream& err) {
+    auto runtime = rt::Runtime::manual();
+    runtime->trace().setSink([&err](std::string_view line) { err << line << '\n'; });
+    host::app::registerArtClasses(runtime->classes(), libraries);
+    ::skins::SkinLibraries loaded(libraries, runtime->classes());
+    const ::skins::SkinInfo* info = loaded.library(request.library).findSkin(request.className);
+    std::vector<Perform> performs;
+    if (info) {
+        for (const ListenerAction& listener : request.listeners) performs.push_back(performer(listener.action, info->frames));
+    }
+    if (request.frames && *request.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    // An unknown class fails here, naming the class and the library.
+    auto skin = loaded.create(request.library, request.className, *runtime);
+
+    std::set<std::string, std::less<>> types;
+    for (const auto& script : info->frameScripts) {
+        for (std::string_view action : script.actions) {
+            if (action.starts_with("dispatch ")) types.emplace(action.substr(9));
+        }
+    }
+    for (const ListenerAction& listener : request.listeners) types.insert(listener.event);
+    for (const std::string& type : types) {
+        skin->addEventListener(type, [&out, clip = skin.get()](rt::events::Event& event) {
+            out << clip->currentFrame() << ' ' << event.type() << '\n';
+        });
+    }
+    for (std::size_t i = 0; i < request.listeners.size(); ++i) {
+        skin->addEventListener(request.listeners[i].event,
+                               [perform = performs[i], clip = skin.get()](rt::events::Event&) { perform(*clip); });
+    }
+    runtime->root().addChild(skin);
+    runtime->loop().advanceFrames(request.frames.value_or(info->frames));
+    out << "end " << skin->currentFrame() << (skin->isPlaying() ? " playing" : " stopped") << '\n';
+}
+
+}  // namespace host::skins
