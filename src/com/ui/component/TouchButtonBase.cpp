@@ -1,0 +1,399 @@
+#include "com/ui/component/TouchButtonBase.h"
+
+#include "LangEvent.h"
+#include "com/ui/component/TextFormatClone.h"
+#include "rt/Runtime.h"
+#include "rt/display/Bitmap.h"
+#include "rt/errors/ClassNotFoundError.h"
+
+#include <cmath>
+
+namespace com::ui::component {
+namespace {
+
+struct BackgroundStyle {
+    std::uint32_t labelColour;
+    int frame;
+};
+
+// bgType       label colour  bg frame
+BackgroundStyle styleOf(int bgType) {
+    switch (bgType) {
+        case 1: case 2: case 4: return {0x535050, 4};
+        case 3: case 5:         return {0xB25B14, 5};
+        case 6:                 return {0x306F21, 6};
+        case 7:                 return {0xFFFFFF, 7};
+        case 8:                 return {0x535050, 8};
+        default:                return {0x333333, 1};
+    }
+}
+
+void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) {
+    field.setDefaultTextFormat(format);
+    field.setTextFormat(format);
+}
+
+std::shared_ptr<rt::text::TextField> makeNumberField(rt::Runtime& runtime, const rt::text::TextField& like,
+                                                     const rt::text::TextFormat& format, const char* name) {
+    auto field = std::make_shared<rt::text::TextField>(runtime);
+    field->setName(name);
+    field->setScaleX(like.scaleX());
+    field->setDefaultTextFormat(format);
+    field->setAutoSize(rt::text::AutoSize::Left);
+    return field;
+}
+
+}  // namespace
+
+TouchButtonBase::TouchButtonBase(rt::Runtime& runtime, std::optional<double> width, std::optional<double> height,
+                                 std::string label, int fontSize, int bgType)
+    : TouchButtonBase(Symbol{"TouchButtonBase", nullptr}, runtime, width, height, std::move(label), fontSize, bgType) {}
+
+TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optional<double> width,
+                                 std::optional<double> height, std::string label, int fontSize, int bgType)
+    : Sprite(runtime), parts_(symbol.className, symbol.draw ? symbol.draw(runtime) : Symbol::Parts{}) {
+    cont_ = parts_.find<rt::display::Clip>(nullptr, "cont", "clip");
+    bg_ = parts_.find<rt::display::Clip>(cont_.get(), "bg", "clip");
+    tf_ = parts_.find<rt::text::TextField>(cont_.get(), "tf", "text field");
+    shadowTf_ = parts_.find<rt::text::TextField>(cont_.get(), "shadowTf", "text field");
+    labelFormat_ = tf_->defaultTextFormat();
+    shadowFormat_ = shadowTf_->defaultTextFormat();
+    tf_->setAutoSize(rt::text::AutoSize::Left);
+    shadowTf_->setAutoSize(rt::text::AutoSize::Left);
+
+    numShadowTf_ = makeNumberField(runtime, *tf_, shadowFormat_, "numShadowTf");
+    numTf_ = makeNumberField(runtime, *tf_, labelFormat_, "numTf");
+    cont_->addChild(numShadowTf_);
+    cont_->addChild(numTf_);
+    for (const auto& field : {tf_, shadowTf_, numShadowTf_, numTf_}) field->setMouseEnabled(false);
+
+    setBgType(bgType);
+
+    // Read before the scale goes back to 1: an editor's stretch becomes the display width.
+    const auto placed = parts_.bounds(matrix());
+    displayWidth_ = width.value_or(placed.width);
+    setScaleX(1);
+    setScaleY(1);
+
+    fontSize_ = constructionFontSize_ = fontSize;
+    labelFormat_.size = shadowFormat_.size = fontSize;
+    label_ = std::move(label);
+
+    if (height && *height / kNominalHeight != 1) {
+        scale_ = *height / kNominalHeight;
+        cont_->setScaleX(scale_);
+        cont_->setScaleY(scale_);
+    }
+    setSize(displayWidth_, kNominalHeight * scale_);
+
+    setCacheAsBitmap(true);
+    setDoubleClickEnabled(false);
+    bg_->addEventListener(rt::events::CLICK, [this](rt::events::Event& e) { onBgTap(e); });
+
+    dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+
+    deferred_.addToStageMethod = [this] {
+        announceOnRoot();
+        if (!iconClass_.empty()) loadIcon();
+        // Effects restart their cycle here once they exist.
+    };
+    callLater(&TouchButtonBase::layout);
+}
+
+rt::text::TextFormat TouchButtonBase::cloneTextFormat(const rt::text::TextFormat& format) {
+    return cloneFormat(format);
+}
+
+void TouchButtonBase::onBgTap(rt::events::Event&) {
+    if (!enabled()) return;
+    // Press feedback starts here.
+}
+
+std::string TouchButtonBase::label() const { return tf_->text(); }
+
+void TouchButtonBase::setLabel(std::string label) {
+    if (label == label_) return;
+    label_ = std::move(label);
+    tf_->setText(label_);
+    shadowTf_->setText(label_);
+    callLater(&TouchButtonBase::layout);
+}
+
+std::string TouchButtonBase::num() const { return numTf_->text(); }
+
+void TouchButtonBase::setNum(std::string num) {
+    if (num == num_) return;
+    num_ = std::move(num);
+    numTf_->setText(num_);
+    numShadowTf_->setText(num_);
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::setTextSpace(double space) {
+    if (space == textSpace_) return;
+    textSpace_ = space;
+    labelFormat_.letterSpacing = shadowFormat_.letterSpacing = space;
+    if (numFormat_) numFormat_->letterSpacing = numShadowFormat_->letterSpacing = space;
+    callLater(&TouchButtonBase::layout);
+}
+
+int TouchButtonBase::fontSize() const {
+    return static_cast<int>(std::lround(tf_->defaultTextFormat().size.value_or(0)));
+}
+
+void TouchButtonBase::setFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    labelFormat_.size = shadowFormat_.size = size;
+    if (numFormat_) numFormat_->size = numShadowFormat_->size = size;
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::resetFontSize() { setFontSize(constructionFontSize_); }
+
+void TouchButtonBase::setTextAlign(std::string align) {
+    if (align == textAlign_) return;
+    textAlign_ = std::move(align);
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::setTextOffsetLeft(int offset) {
+    textOffsetLeft_ = offset;
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::setTextOffsetRight(int offset) {
+    textOffsetRight_ = offset;
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::setLangId(std::string id) {
+    langId_ = std::move(id);
+    if (onRoot()) announceOnRoot();
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::announceOnRoot() {
+    if (auto* stage = root()) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+}
+
+void TouchButtonBase::setFontName(const std::string& fontName, int fontType, bool embedded,
+                                  const std::string& antiAliasType) {
+    labelFormat_.font = shadowFormat_.font = fontName;
+    if (numFormat_) numFormat_->font = numShadowFormat_->font = fontName;
+    for (const auto& field : {tf_, shadowTf_, numShadowTf_, numTf_}) {
+        field->setEmbedFonts(embedded);
+        if (embedded && !antiAliasType.empty()) field->setAntiAliasType(antiAliasType);
+    }
+    fontType_ = fontType;
+    callLater(&TouchButtonBase::layout);
+}
+
+void TouchButtonBase::setBgType(int type) {
+    bgType_ = type;
+    shadowTf_->setVisible(false);
+    numShadowTf_->setVisible(false);
+    const BackgroundStyle style = styleOf(type);
+    labelFormat_.color = style.labelColour;
+    tf_->setTextFormat(labelFormat_);
+    if (numFormat_) {
+        numFormat_->color = style.labelColour;
+        numTf_->setTextFormat(*numFormat_);
+    } else {
+        numTf_->setTextFormat(labelFormat_);
+    }
+    bg_->gotoAndStop(style.frame);
+}
+
+void TouchButtonBase::setDiffFormat(bool on) {
+    if (on) {
+        numFormat_ = numTf_->defaultTextFormat();
+        numShadowFormat_ = numShadowTf_->defaultTextFormat();
+        return;
+    }
+    numFormat_.reset();
+    numShadowFormat_.reset();
+    applyTo(*numTf_, labelFormat_);
+    applyTo(*numShadowTf_, shadowFormat_);
+}
+
+bool TouchButtonBase::enabled() const { return mouseEnabled() && mouseChildren(); }
+
+void TouchButtonBase::setEnabled(bool on) {
+    setMouseEnabled(on);
+    setMouseChildren(on);
+}
+
+void TouchButtonBase::setScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    innerWidth_ = displayWidth_ / scale_;
+    cont_->setScaleX(scale_);
+    cont_->setScaleY(scale_);
+    redraw();
+}
+
+void TouchButtonBase::setSize(double width, double) {
+    displayWidth_ = width;
+    innerWidth_ = width / scale_;
+    redraw();
+}
+
+void TouchButtonBase::setWidth(double width) { setSize(width, height()); }
+
+void TouchButtonBase::redraw() {
+    bg_->setWidth(innerWidth_);
+    // Effect clips follow the background here once they exist.
+}
+
+// --- layout -------------------------------------------------------------------------------
+
+void TouchButtonBase::layout() {
+    applyFormats();
+    fit();
+    placeTexts();
+}
+
+void TouchButtonBase::applyFormats() {
+    applyTo(*tf_, labelFormat_);
+    applyTo(*shadowTf_, shadowFormat_);
+    applyTo(*numTf_, numFormat_ ? *numFormat_ : labelFormat_);
+    applyTo(*numShadowTf_, numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
+}
+
+double TouchButtonBase::numberWidth() const { return num_.empty() ? 0 : numTf_->width(); }
+
+double TouchButtonBase::room() const { return innerWidth_ - 50 - textOffsetLeft_ - textOffsetRight_; }
+
+double TouchButtonBase::need() const { return tf_->width() + numberWidth(); }
+
+void TouchButtonBase::applySize(double size) {
+    labelFormat_.size = shadowFormat_.size = size;
+    applyTo(*tf_, labelFormat_);
+    applyTo(*shadowTf_, shadowFormat_);
+    if (!numFormat_) applyTo(*numTf_, labelFormat_);
+    if (!numShadowFormat_) applyTo(*numShadowTf_, shadowFormat_);
+}
+
+void TouchButtonBase::fit() {
+    if (labelFormat_.size != fontSize_) applySize(fontSize_);
+    while (need() > room()) {
+        if (fontSize_ <= minFontSize_) {
+            runtime().trace().write("-----当前文本超框---无法再缩小字体--: " + tf_->text());
+            startWidening();
+            break;
+        }
+        --fontSize_;
+        applySize(fontSize_);
+    }
+}
+
+void TouchButtonBase::startWidening() {
+    if (wideningListener_) return;
+    wideningListener_ = addEventListener(rt::events::ENTER_FRAME, [this](rt::events::Event&) { onWideningFrame(); });
+}
+
+void TouchButtonBase::onWideningFrame() {
+    runtime().trace().write("------refreshBtnSize");
+    if (isAutoBtnSize_) {
+        setSize((tf_->width() + numberWidth() + 50 + textOffsetLeft_ + textOffsetRight_) * scale_, height());
+        if (autoRefreshCall_) autoRefreshCall_();
+    }
+    applyFormats();
+    placeTexts();
+    if (need() < room() || ++wideningFrames_ >= 3) {
+        wideningFrames_ = 0;
+        removeEventListener(*wideningListener_);
+        wideningListener_.reset();
+    }
+}
+
+void TouchButtonBase::placeTexts() {
+    const double inner = innerWidth_;
+    const double left = textOffsetLeft_, right = textOffsetRight_;
+    const double numberX = 25 + left;
+    const double nw = numberWidth();
+    const double labelWidth = tf_->width();
+    if (textAlign_ == "left") {
+        numTf_->setX(numberX);
+        tf_->setX(numberX + nw);
+    } else if (textAlign_ == "center") {
+        numTf_->setX(numberX);
+        tf_->setX(nw + (inner - left - right - labelWidth - nw) / 2 + left);
+    } else if (textAlign_ == "right") {
+        numTf_->setX(numberX);
+        tf_->setX(inner - labelWidth - 25 - right - 5);
+    }
+    const double y = 13 + (32 - fontSize_) / 2.0 + (fontType_ == 1 ? 9 : 0);
+    tf_->setY(y);
+    numTf_->setY(y);
+    shadowTf_->setX(tf_->x());
+    shadowTf_->setY(tf_->y() + 2);
+    numShadowTf_->setX(numTf_->x());
+    numShadowTf_->setY(numTf_->y() + 2);
+    if (autoRefreshCall_) autoRefreshCall_();
+}
+
+// --- icon ---------------------------------------------------------------------------------
+
+void TouchButtonBase::setIconClass(std::string name) {
+    if (name == iconClass_) return;
+    iconClass_ = std::move(name);
+    removeIcon();
+    if (iconClass_.empty()) return;
+    if (onRoot()) loadIcon();
+}
+
+void TouchButtonBase::loadIcon() {
+    if (!icon_) {
+        const auto& classes = runtime().classes();
+        if (!classes.hasClass(iconClass_)) {
+            throw rt::ClassNotFoundError(className() + ": unknown icon class \"" + iconClass_ + "\" of library \"" +
+                                         classes.library() + "\"");
+        }
+        try {
+            icon_ = classes.create(iconClass_, runtime());
+        } catch (const rt::ClassNotFoundError&) {
+            icon_ = std::make_shared<rt::display::Bitmap>(runtime(), classes.createBitmap(iconClass_));
+        }
+        icon_->setMouseEnabled(false);
+        if (auto container = std::dynamic_pointer_cast<rt::display::Container>(icon_)) {
+            container->setMouseChildren(false);
+        }
+    }
+    addChild(icon_);
+    placeIcon();
+}
+
+void TouchButtonBase::setIcon(std::shared_ptr<rt::display::DisplayObject> icon) {
+    removeIcon();
+    iconClass_.clear();
+    icon_ = std::move(icon);
+    if (!icon_) return;
+    if (icon_->mouseEnabled()) icon_->setMouseEnabled(false);
+    addChild(icon_);
+    placeIcon();
+}
+
+void TouchButtonBase::removeIcon() {
+    if (icon_ && icon_->parent().get() == this) removeChild(icon_);
+    icon_.reset();
+}
+
+void TouchButtonBase::placeIcon() {
+    if (!icon_) return;
+    icon_->setX(iconOffsetX_);
+    icon_->setY((kBodyHeight - icon_->height()) / 2 + iconOffsetY_);
+}
+
+void TouchButtonBase::setIconOffsetX(int offset) {
+    iconOffsetX_ = offset;
+    placeIcon();
+}
+
+void TouchButtonBase::setIconOffsetY(int offset) {
+    iconOffsetY_ = offset;
+    placeIcon();
+}
+
+}  // namespace com::ui::component
