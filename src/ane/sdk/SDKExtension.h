@@ -48,6 +48,114 @@ public:
     // To the trace, then to the native log under KESH_TRACE_TAG at level 4.
     void keshTrace(std::string_view str);
 
+    using Buffer = rt::native::NativeValue::Buffer;
+    using Texts = std::optional<std::vector<std::string>>;
+    using OptionalText = std::optional<std::string>;
+
+    // Account, log-in and SDK lifecycle.
+    Text initSDK(std::string_view umAppKey, bool isDisplayVideo, bool isMute);
+    Text login(std::string_view channelInfo = "QQ");
+    Text logout();
+    Text logoutThird();
+    bool switchAccount();
+    bool hasSDKLogin();
+    bool isSupportAppleLogin();
+    Text showcenter();
+    Text getSDKInfo(std::string_view type = "LOGIN");
+    Text getSignChannel();
+    bool antiAddiction();
+    bool exit();
+    Text setData(std::string_view data);
+    Text invoke();
+
+    // Payment and store.
+    Text pay(std::string_view orderSercial, std::int32_t index, std::int32_t orderType, std::string_view data = "");
+    Text iosPay(Args args);  // one to three values, passed through
+    Text multArgspay(Args args);
+    Text initPayCenter(std::string_view payInfo);
+    Text checkPay(std::string_view orderSercial);
+    Text payEnd(std::string_view trans);
+    Text submitIosPaymentTransaction();
+    void filishIosProductById(std::string_view proid);
+    Text fetchIosOrderInfo();
+    Buffer getIosPayReceipt();  // the fresh buffer the native side filled; null without a context
+    Text getPayProducts();
+    Text getProductInfo();
+    Text consumeProducts(OptionalText data = std::nullopt);
+    Text gpService(std::string_view purchaseToken);
+    Text naverPayment(std::string_view paymentSeq = "");
+    void fetchApplePayCountry();
+    Text getCurrency();
+
+    // Sharing, social and customer service.
+    Text share(std::int32_t snsID, std::string_view title, std::string_view content, std::string_view imageUrl,
+               std::string_view appurl = "", OptionalText activityLink = std::nullopt,
+               OptionalText activityLinkIconUrl = std::nullopt, OptionalText smallImageUrl = std::nullopt);
+    Text getFacebookUserToken();
+    Text inviteFacebookFriend();
+    Text showNaverCafe();
+    Text hideNaverCafe();
+    Text shotScreenComplete(std::string_view url);
+    Text SendMail(const Texts& receiverAddress = std::nullopt, const Texts& ccAddress = std::nullopt,
+                  std::string_view subject = "", std::string_view content = "");
+    void appleEvaluateInApp();
+    Text showHelpShift();
+    Text showCustomerService();
+
+    // Push and notifications.
+    Text addNotification(std::string_view msgs, std::string_view times);
+    void fetchDeviceNoticePopedom();
+    void showDeviceNoticePopedomSetting();
+
+    // Device and system.
+    Text getIDFA(bool notUseDataeyeDeviceID = true);
+    Text getMacAddress();
+    Text getDeviceName();
+    Text getDeviceVersion();
+    Text getKeychainUUID();
+    Text getCountryCode();
+    Text getRegion();
+    Text getIMEI();
+    Text getSystemInfo();
+    Text fetchSystemInfo();
+    bool isUseAndroid64ABI();
+    Text getWriteExternalStoragePermission();
+    Text requestAndroidPermissions(std::string_view data = "");
+    bool getIsActived();
+    Text setIsActived(bool isActived);
+    bool getIsAdActived();
+    Text setIsAdActived(bool isActived);
+    Text Vibration(std::int32_t duration = 1000);
+    Text changeGyroscpeState(bool state = false);
+    Text fixOrientationBug();
+    Text killSelf();
+    void KillJavaSelf();
+    Text initSoundManager();
+    Text flashWillPlaySound();
+    Text callUpdate(std::string_view data);
+    void doUpdate(std::string_view data = "");
+
+    // Analytics and logs (and log, above).
+    Text logConfig(std::string_view config);
+    Text SubmitLogs(std::string_view logMsg, std::int32_t level, std::string_view checkUrl = "");
+    Text initUmengAnalytics();
+    Text talkingDataFn(Args args);
+    void iosTalkingDataTrace(std::string_view json);
+    void adjustTrace(std::string_view json);
+    Text getAdjustAttribution();
+    Text sendStatisticAdLogin(std::string_view userName);
+    Text sendStatisticAdRegist(std::string_view userName);
+    Text traceStartPay(std::string_view sum);
+    Text traceFinishPay(std::string_view sum);
+
+    // Web view, video and media.
+    void openWeb(std::string_view url, bool allowCloseWhenBack, std::string_view tag = "", bool showSideBar = false);
+    void closeWeb();
+    Text PlayVideo(std::string_view videoName, std::int32_t time = 0, bool isFullPath = false);
+    Text movieContinue(bool state = true);
+    Text chooseImageOrVideo(std::int32_t type = -1);
+    Text showAds(OptionalText data = std::nullopt);
+
     // For tests and tools that run several runtimes in one process: forgets the class-wide
     // instance and context, so that the next construction opens the extension again. Bridges
     // still alive keep working only as later constructions do.

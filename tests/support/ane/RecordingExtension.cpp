@@ -56,6 +56,12 @@ RecordingExtension::RecordingExtension(rt::Runtime& runtime)
 
 RecordingExtension::~RecordingExtension() { runtime_.natives().unregisterProvider(ID); }
 
+void RecordingExtension::reset() {
+    auto context = state_->context;
+    *state_ = State{};
+    state_->context = std::move(context);
+}
+
 void RecordingExtension::refuseToOpen() { state_->opening = State::Opening::Refuse; }
 void RecordingExtension::openNothing() { state_->opening = State::Opening::Nothing; }
 

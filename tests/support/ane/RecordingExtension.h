@@ -39,6 +39,9 @@ public:
     RecordingExtension(const RecordingExtension&) = delete;
     RecordingExtension& operator=(const RecordingExtension&) = delete;
 
+    // Back to the first state: opens, answers none, nothing recorded.
+    void reset();
+
     // How opening goes: a context (the default), a refusal raised as rt::NativeError, or none.
     void refuseToOpen();
     void openNothing();
