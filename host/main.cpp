@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     host::cli::addStatusCommand(app, output, exitCode);
     host::cli::addSkinsCommand(app, output, exitCode);
     host::cli::addPlayCommand(app, output, exitCode);
+    host::cli::addDecodeCommand(app, output, exitCode);
+    host::cli::addEncodeCommand(app, output, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

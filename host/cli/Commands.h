@@ -12,6 +12,8 @@ void addCheckResourcesCommand(CLI::App& app, Output& output, int& exitCode);
 void addStatusCommand(CLI::App& app, Output& output, int& exitCode);
 void addSkinsCommand(CLI::App& app, Output& output, int& exitCode);
 void addPlayCommand(CLI::App& app, Output& output, int& exitCode);
+void addDecodeCommand(CLI::App& app, Output& output, int& exitCode);
+void addEncodeCommand(CLI::App& app, Output& output, int& exitCode);
 
 // Feeds one status message to a fresh bridge; prints each event the game would receive.
 int runStatus(std::string_view text, Output& output);
