@@ -29,7 +29,8 @@ TEST(ResourceChecker, PassesTheShippedFiles) {
     EXPECT_THAT(texts(report), ::testing::ElementsAre());
     EXPECT_EQ(report.versionRows, 81u);
     EXPECT_EQ(report.collectionGroups, 42u);
-    EXPECT_EQ(report.summary().substr(0, 43), "5 files conform: 81 data-version rows, 26 b");
+    EXPECT_THAT(report.summary(), ::testing::MatchesRegex("5 files conform: 81 data-version rows, [0-9]+ banned words, "
+                                                          "12 feature panels, 42 collection groups"));
 }
 
 struct BrokenFile {
@@ -70,30 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"MissingFile", &ResourceFiles::panels, "absent.xml", "0: no such file"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(CheckResourcesCommand, ListsViolationsAndExitsOneOnADirWithoutTheFiles) {
-    std::ostringstream out;
-    std::ostringstream err;
-    host::cli::Output output{out, err};
-    int exitCode = -1;
-    CLI::App app;
-    host::cli::addCheckResourcesCommand(app, output, exitCode);
+// The subcommand as main() adds it, with its output kept.
+class CheckResourcesCommand : public ::testing::Test {
+protected:
+    int run(std::vector<std::string> argsLastToFirst) {
+        CLI::App app;
+        int exitCode = -1;
+        host::cli::addCheckResourcesCommand(app, output_, exitCode);
+        app.parse(argsLastToFirst);
+        return exitCode;
+    }
+
+    std::ostringstream out_;
+    std::ostringstream err_;
+    host::cli::Output output_{out_, err_};
+};
+
+TEST_F(CheckResourcesCommand, ListsViolationsAndExitsOneOnADirWithoutTheFiles) {
     const auto dir = fixture("").string();
-    app.parse(std::vector<std::string>{dir, "check-resources"});  // CLI11 takes them last to first
-    EXPECT_EQ(exitCode, 1);
-    EXPECT_THAT(out.str(), ::testing::HasSubstr((std::filesystem::path(dir) / "plk_config.xml").string() +
-                                                ":0: no such file\n"));
+    EXPECT_EQ(run({dir, "check-resources"}), 1);
+    EXPECT_THAT(out_.str(), ::testing::HasSubstr((std::filesystem::path(dir) / "plk_config.xml").string() +
+                                                 ":0: no such file\n"));
 }
 
-TEST(CheckResourcesCommand, PrintsOneSummaryLineForTheShippedFiles) {
-    std::ostringstream out;
-    std::ostringstream err;
-    host::cli::Output output{out, err};
-    int exitCode = -1;
-    CLI::App app;
-    host::cli::addCheckResourcesCommand(app, output, exitCode);
-    app.parse(std::vector<std::string>{"check-resources"});
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(out.str(), ResourceChecker::check(shippedFiles()).summary() + "\n");
+TEST_F(CheckResourcesCommand, PrintsOneSummaryLineForTheShippedFiles) {
+    EXPECT_EQ(run({"check-resources"}), 0);
+    EXPECT_EQ(out_.str(), ResourceChecker::check(shippedFiles()).summary() + "\n");
 }
 
 }  // namespace

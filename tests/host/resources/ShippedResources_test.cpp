@@ -71,11 +71,17 @@ TEST(ShippedVersionTable, HoldsTheKeysInOrderWithTheTellingLabels) {
     EXPECT_EQ(labels.at("POKEDEX_INFO_DATA"), latest);
 }
 
+std::size_t characters(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Holds for our list and for the release list a build may name instead.
 TEST(ShippedBannedWords, BeginsWithTwoCharacterEntries) {
     const auto words = BannedWordsReader::read(shippedFiles().bannedWords);
     ASSERT_GE(words.size(), 2u);
-    EXPECT_EQ(words[0], "外挂");  // two characters of three bytes each
-    EXPECT_EQ(words[1].size(), 6u);
+    EXPECT_EQ(characters(words[0]), 2u) << words[0];
+    EXPECT_EQ(characters(words[1]), 2u) << words[1];
 }
 
 TEST(ShippedPanels, HoldEveryEntryShapeAndTheOpenLevels) {
