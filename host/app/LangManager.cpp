@@ -2,6 +2,7 @@
 
 #include "LangEvent.h"
 #include "com/ui/component/LangLabelBase.h"
+#include "com/ui/component/TouchButtonBase.h"
 #include "rt/Runtime.h"
 
 namespace host::app {
@@ -46,7 +47,10 @@ static bool localise(rt::display::DisplayObject* target, const LangManager::Lang
 void LangManager::onRegister(rt::events::Event& event) {
     auto* registration = dynamic_cast<LangEvent*>(&event);
     if (!registration) return;
-    if (localise<com::ui::component::LangLabelBase>(registration->langTarget, language_)) ++registrations_;
+    if (localise<com::ui::component::LangLabelBase>(registration->langTarget, language_) ||
+        localise<com::ui::component::TouchButtonBase>(registration->langTarget, language_)) {
+        ++registrations_;
+    }
 }
 
 }  // namespace host::app
