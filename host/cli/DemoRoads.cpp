@@ -7,6 +7,8 @@ int runDemo(Output& output) {
     demoResources(output);
     demoBridge(output);
     demoSkins(output);
+    demoLabels(output);
+    demoButtons(output);
     return 0;
 }
 

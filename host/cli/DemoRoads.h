@@ -12,5 +12,7 @@ void demoTimeline(Output& output);
 void demoResources(Output& output);
 void demoBridge(Output& output);
 void demoSkins(Output& output);
+void demoLabels(Output& output);
+void demoButtons(Output& output);
 
 }  // namespace host::cli
