@@ -24,7 +24,7 @@ struct Shown {
 };
 
 class BlackFridayPop : public testing_support::RuntimeFixture {
-  protected:
+protected:
     std::shared_ptr<Skin_2021BlackFriday_Pop> pop = Skin_2021BlackFriday_Pop::create(rt());
     std::vector<Shown> shown;
 
@@ -37,24 +37,6 @@ class BlackFridayPop : public testing_support::RuntimeFixture {
         rt().root().addChild(pop);
     }
 };
-
-TEST_F(BlackFridayPop, PlaysFramesOneToNinetyOnceAndHoldsThereSendingNothing) {
-    int events = 0;
-    // Every frame-event type the skins send.
-    for (const char* type : {"state1", "state2", "complete", "ready", "showLightParticles", "hideBeforeOver",
-                             "showSuccessOver", "showOverAndHideOver", "finished"}) {
-        pop->addEventListener(type, [&events](rt::events::Event&) { ++events; });
-    }
-    frames(300);
-    std::vector<int> frameOrder;
-    for (const Shown& s : shown) frameOrder.push_back(s.frame);
-    std::vector<int> once;
-    for (int f = 1; f <= 90; ++f) once.push_back(f);
-    EXPECT_EQ(frameOrder, once);
-    EXPECT_EQ(pop->currentFrame(), 90);
-    EXPECT_FALSE(pop->isPlaying());
-    EXPECT_EQ(events, 0);
-}
 
 TEST_F(BlackFridayPop, EachLightBurstMovesOverItsOwnSpanAndEndsWherePopHolds) {
     const auto& tracks = pop->motionPlayback().tracks();

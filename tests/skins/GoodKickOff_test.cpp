@@ -69,7 +69,7 @@ std::ostream& operator<<(std::ostream& out, const PlayCase& c) {
 }
 
 class OneShotFixture : public testing_support::RuntimeFixture {
-  protected:
+protected:
     std::vector<std::string> lines;
 
     std::shared_ptr<skins::Skin> start(const PlayCase& c) {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"Skin_GoodKickOff_Ball_light_2", "", 82, {"end 82 playing"}}));
 
 class OneShotReplay : public OneShotFixture {
-  protected:
+protected:
     int ticks_ = 0;
 };
 

@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Resolves& c) {
 }
 
 class LibraryClasses : public testing_support::RuntimeFixture {
-  protected:
+protected:
     void SetUp() override { skins_test::registerApplicationClasses(rt().classes(), skins::builtLibraries()); }
     skins::SkinLibraries libraries{skins::builtLibraries(), rt().classes()};
 };
