@@ -1,6 +1,7 @@
 #include "skins/SkinPlay.h"
 
 #include "app/ArtClasses.h"
+#include "app/TouchButtonClasses.h"
 #include "rt/Runtime.h"
 #include "skins/SkinLibraries.h"
 
@@ -43,6 +44,11 @@ void playSkin(const PlayRequest& request, std::span<const ::skins::LibraryInfo> 
     auto runtime = rt::Runtime::manual();
     runtime->trace().setSink([&err](std::string_view line) { err << line << '\n'; });
     host::app::registerArtClasses(runtime->classes(), libraries);
+    std::vector<std::string> buttons;
+    for (const auto& library : libraries) {
+        if (library.buttonClass) buttons.emplace_back(*library.buttonClass);
+    }
+    host::app::registerTouchButtons(*runtime, buttons);
     ::skins::SkinLibraries loaded(libraries, runtime->classes());
     const ::skins::SkinInfo* info = loaded.library(request.library).findSkin(request.className);
     std::vector<Perform> performs;
