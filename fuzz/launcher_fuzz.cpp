@@ -3,13 +3,47 @@
 // reading that canonical encoding, must give the same bytes back too.
 #include "com/proto/GameServerRes.h"
 #include "rt/pb/DecodeError.h"
+#include "rt/pb/MessageSchema.h"
+#include "rt/pb/WireType.h"
 
+#include <google/protobuf/stubs/logging.h>
 #include <oracle/launcher.pb.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
+
+namespace {
+
+// libprotobuf reads tags as 32 bits and field numbers from 1 to 2^29 - 1; we keep any tag.
+// True when every retained tag of this canonical encoding lies where both agree.
+bool tagsBothKeep(const rt::pb::MessageSchema& schema, rt::pb::Reader& in, const std::uint8_t* limit) {
+    rt::pb::UnknownFields ignored;
+    while (in.position() < limit) {
+        const std::uint64_t tag = in.readVarint();
+        const auto* field = schema.byNumber(rt::pb::fieldNumberOf(tag));
+        if (field == nullptr) {
+            const std::uint64_t number = rt::pb::fieldNumberOf(tag);
+            if (number == 0 || number >= (std::uint64_t{1} << 29)) return false;
+            in.retain(tag, ignored);
+        } else if (field->kind == rt::pb::FieldKind::Message) {
+            const std::uint8_t* end = in.beginBlock();
+            if (!tagsBothKeep(*field->messageType, in, end)) return false;
+        } else {
+            in.retain(tag, ignored);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Texts are bytes to us; libprotobuf's warnings about ill-formed UTF-8 would drown the output.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    google::protobuf::SetLogHandler(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     com::proto::GameServerRes first;
@@ -27,12 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     second.writeTo(twice);
     if (twice != once) std::abort();
 
-    // libprotobuf refuses some retained tags we keep (field number 0, numbers past its range);
-    // where it accepts the bytes, both must agree on them.
+    rt::pb::Reader scan(once);
+    if (!tagsBothKeep(com::proto::GameServerRes::kSchema, scan, scan.end())) return 0;
     oracle::launcher::GameServerRes reference;
-    if (reference.ParseFromArray(once.data(), static_cast<int>(once.size()))) {
-        const std::string back = reference.SerializeAsString();
-        if (back != std::string(once.begin(), once.end())) std::abort();
-    }
+    if (!reference.ParseFromArray(once.data(), static_cast<int>(once.size()))) std::abort();
+    if (reference.SerializeAsString() != std::string(once.begin(), once.end())) std::abort();
     return 0;
 }
