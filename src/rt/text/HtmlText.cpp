@@ -137,6 +137,8 @@ public:
     explicit Parser(double baseSize) : baseSize_(baseSize) {}
 
     HtmlText::Styled run(std::u32string_view in) {
+        out_.text.reserve(in.size());
+        out_.formats.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             const char32_t c = in[i];
             if (c == U'<') {
@@ -163,12 +165,12 @@ public:
     }
 
 private:
-    TextFormat current() const {
-        TextFormat f;
-        for (const auto& open : stack_) f = f.overlaid(open.format);
-        return f;
+    // Kept up to date on every push and pop: characters far outnumber tags.
+    void refresh() {
+        current_ = TextFormat{};
+        for (const auto& open : stack_) current_ = current_.overlaid(open.format);
     }
-    double currentSize() const { return current().size.value_or(baseSize_); }
+    double currentSize() const { return current_.size.value_or(baseSize_); }
 
     void put(char32_t c) {
         if (paragraphEnded_) {
@@ -179,7 +181,7 @@ private:
     }
     void emit(char32_t c) {
         out_.text.push_back(c);
-        out_.formats.push_back(current());
+        out_.formats.push_back(current_);
     }
 
     // Applies a tag of the subset; false when the tag is to be shown as text.
@@ -211,6 +213,7 @@ private:
             paragraphEnded_ = false;
         }
         stack_.push_back(std::move(open));
+        refresh();
         return true;
     }
 
@@ -218,6 +221,7 @@ private:
         for (std::size_t k = stack_.size(); k-- > 0;) {
             if (stack_[k].name != name) continue;
             stack_.resize(k);  // elements left open inside it end with it
+            refresh();
             if (name == U"p") paragraphEnded_ = true;
             return true;
         }
@@ -226,6 +230,7 @@ private:
 
     double baseSize_;
     std::vector<Open> stack_;
+    TextFormat current_;
     bool paragraphEnded_ = false;
     HtmlText::Styled out_;
 };

@@ -114,3 +114,36 @@ TEST(HtmlTextWrite, ReadsBackToTheSameTextAndFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+// Markup-shaped noise: whatever it holds, parsing gives one format per character, and the
+// field's own markup reads back to the same text.
+TEST(HtmlTextNoise, ParsesAnythingAndReadsBackWhatItWrites) {
+    static constexpr std::string_view kPieces[] = {"<", ">", "/", "&", "#", ";", "x", "b", "i", "u", "p", "a",
+                                                   "font", " ", "=", "\"", "'", "size", "color", "face", "#FF0000",
+                                                   "+3", "-40", "br", "align", "center", "href", "amp", "lt", "\n",
+                                                   "65", "\xE4\xBD\xA0", "\xFF", "0"};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto runtime = rt::Runtime::manual();
+    for (int round = 0; round < 400; ++round) {
+        std::string html;
+        const std::uint32_t length = next() % 40;
+        for (std::uint32_t k = 0; k < length; ++k) html += kPieces[next() % std::size(kPieces)];
+        const auto styled = rt::text::HtmlText::parse(html);
+        ASSERT_EQ(styled.text.size(), styled.formats.size()) << html;
+        TextField field(*runtime);
+        field.setMultiline(true);
+        field.setHtmlText(html);
+        TextField again(*runtime);
+        again.setMultiline(true);
+        again.setHtmlText(field.htmlText());
+        ASSERT_EQ(again.text(), field.text()) << html;
+    }
+}
+
+}  // namespace
