@@ -1,5 +1,6 @@
 #include "com/ui/component/TouchButtonBase.h"
 #include "skins/BuiltLibraries.h"
+#include "skins/CrossServerEuropa/Skin_CrossServerEuropa_Award_BannerMC.h"
 #include "skins/SkinLibraries.h"
 #include "skins/support/TestApplication.h"
 #include "support/RuntimeFixture.h"
@@ -122,5 +123,30 @@ TEST_P(AwardBanner, BottomBarButtonHasItsValuesRightAfterConstruction) {
 
 INSTANTIATE_TEST_SUITE_P(BothLibraries, AwardBanner, ::testing::ValuesIn(kAwardCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The values go once to each button instance the field holds, not once per banner.
+class EuropaBannerField : public testing_support::RuntimeFixture {
+protected:
+    EuropaBannerField() { skins_test::registerApplicationClasses(rt().classes(), skins::builtLibraries()); }
+    skins::SkinLibraries libraries_{skins::builtLibraries(), rt().classes()};
+};
+
+TEST_F(EuropaBannerField, AButtonTheGamePutsInTheFieldGetsTheValuesAtTheNextFrameOne) {
+    const auto& classes = libraries_.registry("CrossServerEuropa");
+    auto banner = skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC::create(rt(), classes);
+    frames(1);
+    auto first = banner->getOldAwardBtn;
+    first->setBgType(5);
+
+    auto replacement = classes.createAs<TouchButtonBase>("TouchButton_CrossServerEuropa", rt());
+    banner->getOldAwardBtn = replacement;
+    frames(banner->totalFrames() - 1);
+    EXPECT_EQ(replacement->bgType(), kDefaultBgType);
+    frames(1);
+    EXPECT_EQ(banner->currentFrame(), 1);
+    EXPECT_EQ(replacement->bgType(), 3);
+    EXPECT_EQ(replacement->langId(), "crossEuropa_getOldAward");
+    EXPECT_EQ(first->bgType(), 5);
+}
 
 }  // namespace
