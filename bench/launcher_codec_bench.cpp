@@ -106,15 +106,16 @@ void BM_DecodeLibprotobufReused(benchmark::State& state) {
 BENCHMARK(BM_DecodeLibprotobufReused);
 
 // A scan that touches every value without building anything: the floor for a decoder.
-std::uint64_t scan(protozero::pbf_reader message) {
+std::uint64_t scan(protozero::pbf_reader message, bool top) {
     std::uint64_t sum = 0;
     while (message.next()) {
         switch (message.wire_type()) {
         case protozero::pbf_wire_type::varint: sum += message.get_uint64(); break;
         case protozero::pbf_wire_type::length_delimited: {
             const protozero::data_view view = message.get_view();
-            const bool nested = message.tag() == 2 || message.tag() == 3 || message.tag() == 9 || message.tag() == 18;
-            sum += nested ? scan(protozero::pbf_reader(view)) : view.size();
+            // The reply's lists of messages; the entries below them hold only values.
+            const bool nested = top && (message.tag() == 2 || message.tag() == 3 || message.tag() == 9 || message.tag() == 18);
+            sum += nested ? scan(protozero::pbf_reader(view), false) : view.size();
             break;
         }
         default: message.skip();
@@ -126,7 +127,7 @@ std::uint64_t scan(protozero::pbf_reader message) {
 void BM_DecodeProtozeroScan(benchmark::State& state) {
     const auto& bytes = replyBytes();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scan(protozero::pbf_reader(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+        benchmark::DoNotOptimize(scan(protozero::pbf_reader(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true));
     }
     setBytes(state);
 }

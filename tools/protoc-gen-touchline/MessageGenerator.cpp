@@ -121,18 +121,23 @@ std::string MessageGenerator::readCase(const FieldModel& f) const {
         break;
     case Kind::Text:
         if (f.repeated) {
-            c += "            " + f.accessor + ".push_back(in.readString());\n";
+            c += "            " + f.accessor + ".emplace_back(in.readText());\n";
         } else {
-            c += "            " + m + " = in.readString();\n";
+            c += "            " + m + ".emplace(in.readText());\n";
         }
         break;
     case Kind::Message:
         if (f.repeated) {
-            c += "            " + f.messageType + " item;\n"
-                 "            const std::uint8_t* end = in.beginBlock();\n"
-                 "            item.readFields(in, end);\n"
-                 "            in.endNested(end);\n"
-                 "            " + f.accessor + ".push_back(std::move(item));\n";
+            // Read in place; an element whose read fails is taken off again.
+            c += "            " + f.messageType + "& item = " + f.accessor + ".emplace_back();\n"
+                 "            try {\n"
+                 "                const std::uint8_t* end = in.beginBlock();\n"
+                 "                item.readFields(in, end);\n"
+                 "                in.endNested(end);\n"
+                 "            } catch (...) {\n"
+                 "                " + f.accessor + ".pop_back();\n"
+                 "                throw;\n"
+                 "            }\n";
         } else {
             // Assigned before it is read, so an error leaves it present and partly filled.
             c += "            " + m + ".emplace();\n"

@@ -32,11 +32,13 @@ public:
     std::uint32_t readFixed32();
     std::uint64_t readFixed64();
     std::string_view readRaw(std::size_t count);
-    // A varint byte length, then that many bytes of text, kept byte for byte.
-    std::string readString() {
+    // A varint byte length, then that many bytes of text, kept byte for byte. The view
+    // points into the input.
+    std::string_view readText() {
         const std::uint64_t length = readVarint();
-        return std::string(readRaw(checkedLength(length)));
+        return readRaw(checkedLength(length));
     }
+    std::string readString() { return std::string(readText()); }
 
     // Opens a nested message or packed run: reads its length and answers where it ends.
     const std::uint8_t* beginBlock() {
