@@ -6,6 +6,7 @@ int runDemo(Output& output) {
     demoTimeline(output);
     demoResources(output);
     demoBridge(output);
+    demoBase(output);
     demoSkins(output);
     demoLabels(output);
     demoButtons(output);

@@ -11,6 +11,7 @@ int runDemo(Output& output);
 void demoTimeline(Output& output);
 void demoResources(Output& output);
 void demoBridge(Output& output);
+void demoBase(Output& output);
 void demoSkins(Output& output);
 void demoLabels(Output& output);
 void demoButtons(Output& output);

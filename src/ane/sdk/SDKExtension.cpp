@@ -1,5 +1,7 @@
 #include "ane/sdk/SDKExtension.h"
 
+#include "ane/chat/ChatAPI.h"
+#include "ane/umeng/GameAnalytics.h"
 #include "rt/Runtime.h"
 #include "rt/errors/NativeError.h"
 #include "rt/events/EventTypes.h"
@@ -24,6 +26,8 @@ SDKExtension::SDKExtension(rt::Runtime& runtime) : trace_(runtime.trace()) {
     if (instance) return;
     instance = this;
     open(runtime);
+    gameAnalytics = std::make_shared<umeng::GameAnalytics>(*extContext);
+    chatAPI = std::make_shared<chat::ChatAPI>(*extContext);
 }
 
 SDKExtension::~SDKExtension() {

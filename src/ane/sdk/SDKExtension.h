@@ -22,6 +22,12 @@ namespace trace {
 class Trace;
 }
 }  // namespace rt
+namespace ane::chat {
+class ChatAPI;
+}
+namespace ane::umeng {
+class GameAnalytics;
+}
 
 namespace ane::sdk {
 
@@ -40,6 +46,11 @@ public:
     ~SDKExtension() override;
 
     bool hasExtension() const;
+
+    // Built over the class-wide context by the first bridge (also without a context); none on
+    // every later bridge.
+    std::shared_ptr<umeng::GameAnalytics> gameAnalytics;
+    std::shared_ptr<chat::ChatAPI> chatAPI;
     // The data object shared with the native side; raises rt::NativeError without a context.
     const rt::native::NativeValue& asData() const;
 
@@ -173,7 +184,7 @@ protected:
     virtual void sdkExtStatusHandler(const rt::native::StatusEvent& event);
     // Where the status handler hands what it does not dispatch itself: base messages (with this
     // object to dispatch on) and chat payloads. The base-callback translator and chatAPI plug
-    // in here (SDKExtensionRoutes.cpp); until then the message is dropped with a trace line.
+    // in here (SDKExtensionRoutes.cpp).
     virtual void routeBaseMessage(const std::string& message);
     virtual void routeChatPayload(const std::optional<std::string>& payload);
 

@@ -1,17 +1,18 @@
+#include "ane/chat/ChatAPI.h"
+#include "ane/events/KeshBaseANEEvent.h"
 #include "ane/sdk/SDKExtension.h"
-#include "rt/trace/Trace.h"
 
-// The two hand-offs of the status handler. The base-callback translator and the chat
-// sub-interface replace these bodies when they arrive.
+// The two hand-offs of the status handler: base messages to their translator, chat payloads to
+// the chat sub-interface.
 
 namespace ane::sdk {
 
-void SDKExtension::routeBaseMessage(const std::string&) {
-    trace().write("no base-callback translator: base message dropped");
+void SDKExtension::routeBaseMessage(const std::string& message) {
+    events::KeshBaseANEEvent::hanlderMessage(message, *this, trace());
 }
 
-void SDKExtension::routeChatPayload(const std::optional<std::string>&) {
-    trace().write("no chat receiver: chat message dropped");
+void SDKExtension::routeChatPayload(const std::optional<std::string>& payload) {
+    if (chatAPI) chatAPI->onReceiveData(payload);
 }
 
 }  // namespace ane::sdk

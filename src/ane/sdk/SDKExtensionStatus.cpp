@@ -1,4 +1,5 @@
 #include "ane/events/ANEEvent.h"
+#include "ane/events/KeshBaseANEEvent.h"
 #include "ane/sdk/SDKExtension.h"
 #include "ane/sdk/SecretMask.h"
 #include "ane/sdk/StatusKeys.h"
@@ -14,7 +15,8 @@ namespace ane::sdk {
 namespace {
 
 bool isBaseMessage(std::string_view text) {
-    return text.starts_with("kesh_base") || text.starts_with("on_base_call_back");
+    using events::KeshBaseANEEvent;
+    return KeshBaseANEEvent::startsWith(text, "kesh_base") || KeshBaseANEEvent::startsWith(text, "on_base_call_back");
 }
 
 const StatusKey* firstKeyIn(std::string_view text) {
