@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,15 +56,15 @@ class SecretTraceTest : public testing_support::BridgeFixture {};
 
 TEST_F(SecretTraceTest, ALoginTokenReachesTheGameButNoTraceLine) {
     ane::sdk::SDKExtension bridge(rt());
-    std::string received;
+    std::vector<std::string> received;
     bridge.addEventListener("login_success", [&received](rt::events::Event& event) {
-        received = dynamic_cast<ane::events::ANEEvent&>(event).data.value.at("token");
+        received.push_back(dynamic_cast<ane::events::ANEEvent&>(event).data.value.at("token"));
     });
     native_.post(R"(login_success{|}{"userID":"u1","token":"SECRET-TOKEN-1"})");
     native_.post(R"(kesh_base_sdk_login_success{|}{"sdkChannelName":"GOOGLE","token":"SECRET-TOKEN-2"})");
     native_.post("kesh_base_get_push_token_success{|}SECRET-TOKEN-3");
     deliver();
-    EXPECT_EQ(received, "SECRET-TOKEN-1");
+    EXPECT_EQ(received, (std::vector<std::string>{"SECRET-TOKEN-1", "SECRET-TOKEN-2"}));
     ASSERT_FALSE(traceLines().empty());
     for (const auto& line : traceLines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
 }
