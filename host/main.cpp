@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     host::cli::addPlayCommand(app, output, exitCode);
     host::cli::addDecodeCommand(app, output, exitCode);
     host::cli::addEncodeCommand(app, output, exitCode);
+    host::cli::addServersCommand(app, output, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

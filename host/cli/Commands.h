@@ -14,8 +14,12 @@ void addSkinsCommand(CLI::App& app, Output& output, int& exitCode);
 void addPlayCommand(CLI::App& app, Output& output, int& exitCode);
 void addDecodeCommand(CLI::App& app, Output& output, int& exitCode);
 void addEncodeCommand(CLI::App& app, Output& output, int& exitCode);
+void addServersCommand(CLI::App& app, Output& output, int& exitCode);
 
 // Feeds one status message to a fresh bridge; prints each event the game would receive.
 int runStatus(std::string_view text, Output& output);
+// Fetches the game-server list from the launcher service at baseAddress (ending in "/") and
+// prints the reply as JSON; on an I/O error prints its text on err and answers 1.
+int runServers(const std::string& baseAddress, Output& output);
 
 }  // namespace host::cli

@@ -15,5 +15,6 @@ void demoBase(Output& output);
 void demoSkins(Output& output);
 void demoLabels(Output& output);
 void demoButtons(Output& output);
+void demoLauncher(Output& output);
 
 }  // namespace host::cli
