@@ -58,6 +58,9 @@ LauncherService::LauncherService() : server_(std::make_unique<httplib::Server>()
                   answering<com::proto::DeviceRecordReq>(encoded(accepted<com::proto::DeviceRecordRes>())));
     server_->Post("/androidAdC/activation",
                   answering<com::proto::ActivationReq>(encoded(accepted<com::proto::ActivationRes>())));
+    // One request per connection: a client's idle keep-alive connection would otherwise hold a
+    // worker, and the service's shutdown, for the keep-alive time-out.
+    server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the launcher service found no free port");
     // The socket already listens: requests sent before the thread runs wait in its backlog.
