@@ -1,5 +1,6 @@
 #include "app/TouchButtonClasses.h"
 
+#include "app/ButtonEffectArt.h"
 #include "app/FeatureTouchButton.h"
 #include "rt/Runtime.h"
 #include "skins/BuiltLibraries.h"
@@ -15,6 +16,8 @@ const char* const kApplicationButtons[] = {"TouchButton_Achivement", "TouchButto
 }  // namespace
 
 void registerTouchButtons(rt::Runtime& runtime, const std::vector<std::string>& names) {
+    // A button may be given a glow type at any time: its effect art comes with it.
+    registerButtonEffectArt(runtime.classes());
     for (const auto& name : names) {
         runtime.classes().registerClass(name, [name](rt::Runtime& r) {
             return com::ui::component::TouchButtonBase::create<FeatureTouchButton>(r, name);

@@ -10,6 +10,7 @@ int runDemo(Output& output) {
     demoSkins(output);
     demoLabels(output);
     demoButtons(output);
+    demoEffects(output);
     demoLauncher(output);
     return 0;
 }

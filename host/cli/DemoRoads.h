@@ -15,6 +15,7 @@ void demoBase(Output& output);
 void demoSkins(Output& output);
 void demoLabels(Output& output);
 void demoButtons(Output& output);
+void demoEffects(Output& output);
 void demoLauncher(Output& output);
 
 }  // namespace host::cli

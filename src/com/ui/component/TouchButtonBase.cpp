@@ -72,6 +72,7 @@ TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optio
     // Read before the scale goes back to 1: an editor's stretch becomes the display width.
     const auto placed = parts_.bounds(matrix());
     displayWidth_ = width.value_or(placed.width);
+    heightValue_ = height.value_or(placed.height);
     setScaleX(1);
     setScaleY(1);
 
@@ -81,6 +82,7 @@ TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optio
 
     if (height && *height / kNominalHeight != 1) {
         scale_ = *height / kNominalHeight;
+        heightValue_ = kNominalHeight * scale_;
         cont_->setScaleX(scale_);
         cont_->setScaleY(scale_);
     }
@@ -95,7 +97,7 @@ TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optio
     deferred_.addToStageMethod = [this] {
         announceOnRoot();
         if (!iconClass_.empty()) loadIcon();
-        // Effects restart their cycle here once they exist.
+        effects_.restartAtFirstDisplay();
     };
     callLater(&TouchButtonBase::layout);
 }
@@ -106,7 +108,7 @@ rt::text::TextFormat TouchButtonBase::cloneTextFormat(const rt::text::TextFormat
 
 void TouchButtonBase::onBgTap(rt::events::Event&) {
     if (!enabled()) return;
-    // Press feedback starts here.
+    press_.press(cont_, icon_);
 }
 
 std::string TouchButtonBase::label() const { return tf_->text(); }
@@ -228,6 +230,7 @@ void TouchButtonBase::setScale(double scale) {
     if (scale == scale_) return;
     scale_ = scale;
     innerWidth_ = displayWidth_ / scale_;
+    heightValue_ = kNominalHeight * scale_;
     cont_->setScaleX(scale_);
     cont_->setScaleY(scale_);
     redraw();
@@ -243,7 +246,7 @@ void TouchButtonBase::setWidth(double width) { setSize(width, height()); }
 
 void TouchButtonBase::redraw() {
     bg_->setWidth(innerWidth_);
-    // Effect clips follow the background here once they exist.
+    effects_.redraw();
 }
 
 // --- layout -------------------------------------------------------------------------------

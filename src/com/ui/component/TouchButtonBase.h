@@ -1,6 +1,8 @@
 #pragma once
 
+#include "com/ui/component/ButtonEffects.h"
 #include "com/ui/component/DeferredUpdate.h"
+#include "com/ui/component/PressFeedback.h"
 #include "com/ui/component/Symbol.h"
 #include "com/ui/component/SymbolParts.h"
 #include "rt/display/Clip.h"
@@ -112,6 +114,16 @@ public:
     // Assigning a height has no effect.
     void setHeight(double) {}
     double innerWidth() const { return innerWidth_; }
+    // The height the shine is centred in: the one taken at construction (given or placed),
+    // 72 x scale once a scale is applied.
+    double heightValue() const { return heightValue_; }
+
+    // 0 none, 1 and 2 glow, shine and stars (two art variants), 3 reflection.
+    int glowType() const { return effects_.glowType(); }
+    void setGlowType(int type) { effects_.setGlowType(type); }
+    const ButtonEffects& effects() const { return effects_; }
+    // On for 0.5 s after a press has started its animation.
+    bool pressLocked() const { return press_.locked(); }
 
     void resetFontSize();
 
@@ -191,8 +203,11 @@ private:
     double displayWidth_ = 0;
     double innerWidth_ = 0;
     double scale_ = 1;
+    double heightValue_ = kNominalHeight;
     int wideningFrames_ = 0;
     std::optional<rt::events::ListenerId> wideningListener_;
+    ButtonEffects effects_{*this};
+    PressFeedback press_{runtime()};
 };
 
 }  // namespace com::ui::component
