@@ -31,8 +31,9 @@ void await(rt::Runtime& runtime, const bool& done) {
     loop.runUntil([&] { return done || loop.uncaughtErrors() > uncaught; }, std::chrono::seconds(30));
 }
 
-// Prints what the game was told and what reached the native log since the last call.
+// Prints what reached the native log and what the game was told since the last call.
 void report(Output& output, const sim::ChannelSdk& sdk, std::size_t& logSeen) {
+    for (; logSeen < sdk.deviceLog().size(); ++logSeen) output.out << "  native log: " << sdk.deviceLog()[logSeen] << '\n';
     for (const auto& notice : app::LauncherNotices::told()) {
         // The game may keep the push token; the demo's output shows it masked all the same.
         if (notice.starts_with(kTokenNotice)) {
@@ -42,7 +43,6 @@ void report(Output& output, const sim::ChannelSdk& sdk, std::size_t& logSeen) {
         }
     }
     app::LauncherNotices::clear();
-    for (; logSeen < sdk.deviceLog().size(); ++logSeen) output.out << "  native log: " << sdk.deviceLog()[logSeen] << '\n';
 }
 
 }  // namespace
@@ -70,6 +70,10 @@ void demoLauncher(Output& output) {
         output.out << "  I/O error: " << errorText << '\n';
         done = true;
     };
+    const auto accepted = [&](const auto& res) {
+        output.out << "  accepted, ret " << res.ret() << '\n';
+        done = true;
+    };
 
     output.out << "server list\n";
     service::GameServerTransmitter::create(
@@ -89,24 +93,13 @@ void demoLauncher(Output& output) {
     output.out << "device activation\n";
     done = false;
     service::DeviceActivationTransmitter::create(
-        *runtime, "demo-store", "demo-idfa-0001", "02:00:00:00:00:01", "demo", "demo-push-token-7f3a",
-        [&](const com::proto::DeviceRecordRes& res) {
-            output.out << "  accepted, ret " << res.ret() << '\n';
-            done = true;
-        },
-        failed);
+        *runtime, "demo-store", "demo-idfa-0001", "02:00:00:00:00:01", "demo", "demo-push-token-7f3a", accepted, failed);
     await(*runtime, done);
     report(output, *sdk, logSeen);
 
     output.out << "advertising activation\n";
     done = false;
-    service::AdActivationTransmitter::create(
-        *runtime, "demo-idfa-0001", "02:00:00:00:00:01",
-        [&](const com::proto::ActivationRes& res) {
-            output.out << "  accepted, ret " << res.ret() << '\n';
-            done = true;
-        },
-        failed);
+    service::AdActivationTransmitter::create(*runtime, "demo-idfa-0001", "02:00:00:00:00:01", accepted, failed);
     await(*runtime, done);
     report(output, *sdk, logSeen);
 

@@ -68,8 +68,9 @@ TEST(DemoLauncherTest, FetchesTheListAndSendsBothActivationsWithThePushTokenNeve
 
     EXPECT_THAT(printed, StartsWith("== launcher\nlauncher service at http://127.0.0.1:"));
     EXPECT_THAT(printed, HasSubstr("server list\n  ret 0, 3 servers\n  S01 \"Touchline 1\" 127.0.0.1:9101\n"));
-    EXPECT_THAT(printed, HasSubstr("native log: PLK/6 Apploader ======== DeviceActivationTransmitter pushToken->***\n"));
-    EXPECT_THAT(printed, HasSubstr("  accepted, ret 0\n  notice CoreRegistry.onPushTokenRegistered(***)\n"
+    EXPECT_THAT(printed, HasSubstr("device activation\n  accepted, ret 0\n"
+                                   "  native log: PLK/6 Apploader ======== DeviceActivationTransmitter pushToken->***\n"
+                                   "  notice CoreRegistry.onPushTokenRegistered(***)\n"
                                    "  notice AppLoader.setDeviceActived()\n"));
     EXPECT_THAT(printed, HasSubstr("advertising activation\n  accepted, ret 0\n  notice AppLoader.setAdActived()\n"));
     EXPECT_THAT(printed, HasSubstr("  I/O error: HTTP status 404\n"
