@@ -3,9 +3,14 @@ add_library(touchline_warnings INTERFACE)
 target_compile_options(touchline_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
-  -Wconversion -Wsign-conversion -Wnull-dereference -Wimplicit-fallthrough)
+  -Wconversion -Wsign-conversion -Wimplicit-fallthrough)
 # GCC 12 reports -Wrestrict on `"text" + std::string` at -O2 and above, a known false
 # positive of its inliner; the check stays on for other compilers.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(touchline_warnings INTERFACE -Wno-restrict)
+endif()
+# GCC checks null dereferences only when optimising, and then flags paths inside libstdc++
+# (streambuf, basic_string) that cannot be taken; clang's check is exact, so it keeps it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(touchline_warnings INTERFACE -Wnull-dereference)
 endif()

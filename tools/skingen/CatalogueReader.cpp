@@ -41,7 +41,8 @@ std::string indexed(const std::string& member, std::size_t index, const json& it
 }
 
 void onlyMembers(const json& object, const Place& place, std::initializer_list<const char*> known) {
-    for (const auto& [key, _] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) {
             place.fail("unknown member \"" + key + "\"");
         }
