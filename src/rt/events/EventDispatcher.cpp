@@ -72,22 +72,26 @@ void EventDispatcher::notifyListeners(Event& event, EventPhase phase, const Erro
     event.phase_ = phase;
     for (const auto& entry : snapshot) {
         if (event.immediatePropagationStopped()) break;
-        if (!entry->alive()) continue;
-        // Hold the owner while its listener runs.
-        std::shared_ptr<const void> owner = entry->weak ? entry->owner.lock() : nullptr;
-        if (entry->weak && !owner) continue;
-        Listener listener = entry->listener;  // the entry may be removed while it runs
-        if (onError) {
-            try {
-                listener(event);
-            } catch (...) {
-                (*onError)(std::current_exception());
-            }
-        } else {
-            listener(event);
-        }
+        invoke(*entry, event, onError);
         event.currentTarget_ = this;
         event.phase_ = phase;
+    }
+}
+
+void EventDispatcher::invoke(const Entry& entry, Event& event, const ErrorHandler* onError) {
+    if (!entry.alive()) return;
+    // Hold the owner while its listener runs.
+    std::shared_ptr<const void> owner = entry.weak ? entry.owner.lock() : nullptr;
+    if (entry.weak && !owner) return;
+    Listener listener = entry.listener;  // the entry may be removed while it runs
+    if (!onError) {
+        listener(event);
+        return;
+    }
+    try {
+        listener(event);
+    } catch (...) {
+        (*onError)(std::current_exception());
     }
 }
 
@@ -107,23 +111,12 @@ bool EventDispatcher::dispatchGuarded(Event& event, const ErrorHandler& onError)
 
 void EventDispatcher::dispatchTo(ListenerId id, Event& event, const ErrorHandler* onError) {
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->id == id; });
-    if (found == entries_.end() || !(*found)->alive() || (*found)->type != event.type()) return;
+    if (found == entries_.end() || (*found)->type != event.type()) return;
     std::shared_ptr<Entry> entry = *found;
-    std::shared_ptr<const void> owner = entry->weak ? entry->owner.lock() : nullptr;
-    if (entry->weak && !owner) return;
     setTarget(event, this);
     event.currentTarget_ = this;
     event.phase_ = EventPhase::AtTarget;
-    Listener listener = entry->listener;
-    if (onError) {
-        try {
-            listener(event);
-        } catch (...) {
-            (*onError)(std::current_exception());
-        }
-    } else {
-        listener(event);
-    }
+    invoke(*entry, event, onError);
     event.currentTarget_ = nullptr;
     event.phase_ = EventPhase::None;
 }

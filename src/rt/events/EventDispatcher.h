@@ -74,6 +74,7 @@ private:
         bool alive() const { return !removed && (!weak || !owner.expired()); }
     };
     void prune();
+    static void invoke(const Entry& entry, Event& event, const ErrorHandler* onError);
 
     std::vector<std::shared_ptr<Entry>> entries_;
     static ListenerId nextId();
