@@ -37,6 +37,11 @@ const MaskCase kMaskCases[] = {
     {R"(on_get_file_path{|}{"path":"/a"})", R"(on_get_file_path{|}{"path":"/a"})"},
     {"pay_success{|}", "pay_success{|}"},
     {"logout", "logout"},
+    // Without a separator the whole text is the key: JSON in it is masked all the same.
+    {R"(login_success {"token":"abcdefghij"})", R"(login_success {"token":"***"})"},
+    {R"({"token":"abcdefghij","userID":"u"})", R"({"token":"***","userID":"u"})"},
+    {R"(login_success {"token":"abcdefghij")", "login_success ***"},
+    {R"(chat {"content":"hi"})", R"(chat {"content":"hi"})"},
     {"", ""},
 };
 

@@ -54,6 +54,25 @@ void maskMembers(json& node, int depth) {
     for (auto& element : node) maskMembers(element, depth + 1);
 }
 
+// A message without a separator is all key; JSON inside it is masked like a payload, and a tail
+// that does not parse but names a secret member is masked whole.
+std::string maskKey(std::string_view key) {
+    const std::size_t start = key.find_first_of("{[");
+    if (start == std::string_view::npos) return std::string(key);
+    const std::string_view tail = key.substr(start);
+    json parsed = json::parse(tail, nullptr, false);
+    std::string out(key.substr(0, start));
+    if (parsed.is_structured()) {
+        maskMembers(parsed, 0);
+        return out + parsed.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    const std::string folded = lower(tail);
+    const bool namesSecret = containsAny(folded, kSecretMemberParts) ||
+                             std::any_of(kSecretMemberNames.begin(), kSecretMemberNames.end(),
+                                         [&](std::string_view name) { return folded.find(name) != std::string::npos; });
+    return namesSecret ? out + std::string(SecretMask::MASK) : std::string(key);
+}
+
 }  // namespace
 
 bool SecretMask::isSecretMember(std::string_view name) {
@@ -76,7 +95,7 @@ std::string SecretMask::value(std::string_view key, std::string_view value) {
 
 std::string SecretMask::message(std::string_view text) {
     const std::string_view key = StatusMessage::key(text);
-    std::string out(key);
+    std::string out = maskKey(key);
     std::string_view rest = text.substr(key.size());
     while (!rest.empty()) {
         rest.remove_prefix(StatusMessage::SEPARATOR.size());
