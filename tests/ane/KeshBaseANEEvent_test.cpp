@@ -6,6 +6,7 @@
 #include "rt/events/EventDispatcher.h"
 #include "rt/trace/Trace.h"
 #include "support/ane/BridgeFixture.h"
+#include "support/ane/EventRecorder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,11 +24,6 @@ using nlohmann::json;
 
 const json none = nullptr;
 
-struct Seen {
-    std::string type;
-    json data;
-};
-
 // Hears every type a base message could give: the bridge's fixed types, the base keys and the
 // raw types the cases expect.
 class Recipient {
@@ -37,25 +33,18 @@ public:
         for (const auto& key : ane::sdk::kStatusKeys) types.emplace(key.type);
         types.emplace(ANEEvent::VERSION_INFO);
         types.emplace(ANEEvent::ON_WEB_SEND_DATA);
-        for (const auto& type : types) {
-            dispatcher.addEventListener(type, [this](rt::events::Event& event) {
-                const auto& ane = dynamic_cast<const ANEEvent&>(event);
-                EXPECT_FALSE(ane.bubbles());
-                EXPECT_FALSE(ane.cancelable());
-                seen.push_back({ane.type(), ane.data.value});
-            });
-        }
+        recorder.listen(dispatcher, types);
     }
-    std::vector<Seen> translate(const std::string& message) {
-        seen.clear();
+    std::vector<testing_support::SeenEvent> translate(const std::string& message) {
+        recorder.seen.clear();
         trace.clear();
         KeshBaseANEEvent::hanlderMessage(message, dispatcher, trace);
-        return seen;
+        return recorder.seen;
     }
 
     rt::events::EventDispatcher dispatcher;
     rt::trace::Trace trace;
-    std::vector<Seen> seen;
+    testing_support::EventRecorder recorder;
 };
 
 struct BaseCase {
@@ -167,14 +156,7 @@ TEST(KeshBaseANEEventTest, EachBaseMessageGivesItsEventAndDataOrNothing) {
     Recipient recipient(rawTypes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto seen = recipient.translate(c.message);
-        if (!c.type) {
-            EXPECT_TRUE(seen.empty()) << seen.front().type;
-            continue;
-        }
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].type, *c.type);
-        EXPECT_EQ(seen[0].data, c.data);
+        testing_support::expectEventOrNone(recipient.translate(c.message), c.type, c.data);
     }
 }
 
@@ -185,7 +167,7 @@ TEST(KeshBaseANEEventTest, TracesTheKeyAndTheMaskedValueAlsoWhenItStops) {
               (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_login_success",
                                         R"(收到事件VALUE:{"sdkChannelName":"GOOGLE","token":"***"})"}));
     recipient.translate(R"(kesh_base_sdk_pay_success{|}{"orderList":[{"orderId":7,"extraInfo":null,"signature":"g-1"}]})");
-    EXPECT_TRUE(recipient.seen.empty());
+    EXPECT_TRUE(recipient.recorder.seen.empty());
     EXPECT_EQ(recipient.trace.lines(),
               (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_pay_success",
                                         R"(收到事件VALUE:{"orderList":[{"extraInfo":null,"orderId":7,"signature":"***"}]})"}));

@@ -1,6 +1,7 @@
 #include "ane/events/ANEEvent.h"
 #include "ane/sdk/SDKExtension.h"
 #include "support/ane/BridgeFixture.h"
+#include "support/ane/EventRecorder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,11 +27,6 @@ const char* const kAllTypes[] = {
     "on_gyroscpe_change", "on_get_file_path", "on_web_opened", "on_web_closed", "version_info",
     "on_web_send_data"};
 
-struct Seen {
-    std::string type;
-    json data;
-};
-
 // A bridge that records what its status handler hands on instead of dispatching.
 class ObservedBridge : public ane::sdk::SDKExtension {
 public:
@@ -45,25 +41,16 @@ protected:
 
 class StatusHandlerTest : public testing_support::BridgeFixture {
 protected:
-    StatusHandlerTest() {
-        for (const char* type : kAllTypes) {
-            bridge_.addEventListener(type, [this](rt::events::Event& event) {
-                const auto& ane = dynamic_cast<const ANEEvent&>(event);
-                EXPECT_FALSE(ane.bubbles());
-                EXPECT_FALSE(ane.cancelable());
-                seen_.push_back({ane.type(), ane.data.value});
-            });
-        }
-    }
-    std::vector<Seen> receive(const std::string& message) {
-        seen_.clear();
+    StatusHandlerTest() { recorder_.listen(bridge_, kAllTypes); }
+    std::vector<testing_support::SeenEvent> receive(const std::string& message) {
+        recorder_.seen.clear();
         native_.post(message);
         deliver();
-        return seen_;
+        return recorder_.seen;
     }
 
     ObservedBridge bridge_{rt()};
-    std::vector<Seen> seen_;
+    testing_support::EventRecorder recorder_;
 };
 
 // type: the event dispatched on the bridge, or none for nothing; data: its data (null = none).
@@ -178,14 +165,7 @@ const StatusCase kStatusCases[] = {
 TEST_F(StatusHandlerTest, EachPlainMessageGivesItsEventAndData) {
     for (const auto& c : kStatusCases) {
         SCOPED_TRACE(c.message);
-        const auto seen = receive(c.message);
-        if (!c.type) {
-            EXPECT_TRUE(seen.empty()) << seen.front().type;
-            continue;
-        }
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].type, *c.type);
-        EXPECT_EQ(seen[0].data, c.data);
+        testing_support::expectEventOrNone(receive(c.message), c.type, c.data);
     }
 }
 
@@ -222,10 +202,10 @@ TEST_F(StatusHandlerTest, MessagesArriveInTheOrderPostedEachAsItsOwnTask) {
     native_.post("logout");
     native_.post("pay_fail{|}e1");
     deliver();
-    ASSERT_EQ(seen_.size(), 3u);
-    EXPECT_EQ(seen_[0].type, "pay_success");
-    EXPECT_EQ(seen_[1].type, "logout");
-    EXPECT_EQ(seen_[2].data, "e1");
+    ASSERT_EQ(recorder_.seen.size(), 3u);
+    EXPECT_EQ(recorder_.seen[0].type, "pay_success");
+    EXPECT_EQ(recorder_.seen[1].type, "logout");
+    EXPECT_EQ(recorder_.seen[2].data, "e1");
 }
 
 TEST_F(StatusHandlerTest, AFailingListenerEndsOnlyItsOwnMessage) {
@@ -234,8 +214,8 @@ TEST_F(StatusHandlerTest, AFailingListenerEndsOnlyItsOwnMessage) {
     native_.post("pay_fail{|}e1");
     deliver();
     EXPECT_EQ(std::count(traceLines().begin(), traceLines().end(), "Uncaught error: listener broke"), 1);
-    ASSERT_EQ(seen_.size(), 2u);
-    EXPECT_EQ(seen_[1].type, "pay_fail");
+    ASSERT_EQ(recorder_.seen.size(), 2u);
+    EXPECT_EQ(recorder_.seen[1].type, "pay_fail");
 }
 
 }  // namespace
