@@ -29,7 +29,8 @@ public:
     // Also hear a raw type on the bridge (a base key passed through as its own type).
     void hear(std::string_view type);
 
-    // One JSON line: {"type":<type>,"data":<data as JSON>}.
+    // One JSON line: {"type":<type>,"data":<data as JSON>}; data nested deeper than the runtime's
+    // JSON bound is not written: {"type":<type>,"data":null,"error":"data nested deeper than 64 levels"}.
     static std::string line(const ane::events::ANEEvent& event);
 
 private:

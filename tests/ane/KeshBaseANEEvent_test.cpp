@@ -165,15 +165,24 @@ TEST(KeshBaseANEEventTest, TracesTheKeyAndTheMaskedValueAlsoWhenItStops) {
     recipient.translate(R"(kesh_base_sdk_login_success{|}{"sdkChannelName":"GOOGLE","token":"t-secret"})");
     EXPECT_EQ(recipient.trace.lines(),
               (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_login_success",
-                                        R"(收到事件VALUE:{"sdkChannelName":"GOOGLE","token":"***"})"}));
+                                        R"(收到事件VALUE:{"sdkChannelName":"***","token":"***"})"}));
     recipient.translate(R"(kesh_base_sdk_pay_success{|}{"orderList":[{"orderId":7,"extraInfo":null,"signature":"g-1"}]})");
     EXPECT_TRUE(recipient.recorder.seen.empty());
     EXPECT_EQ(recipient.trace.lines(),
               (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_pay_success",
-                                        R"(收到事件VALUE:{"orderList":[{"extraInfo":null,"orderId":7,"signature":"***"}]})"}));
+                                        R"(收到事件VALUE:{"orderList":[{"extraInfo":null,"orderId":"***","signature":"***"}]})"}));
+    recipient.translate(R"(kesh_base_sdk_pay_fail{|}{"code":"c1","signature":"g-1"})");
+    EXPECT_EQ(recipient.trace.lines(),
+              (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_pay_fail",
+                                        R"(收到事件VALUE:{"code":"c1","signature":"***"})"}));
     recipient.translate("kesh_base_sdk_logout_success");
     EXPECT_EQ(recipient.trace.lines(),
               (std::vector<std::string>{"收到事件KEY：kesh_base_sdk_logout_success", "收到事件VALUE:"}));
+    // Without a separator the key holds the payload: it is masked like one.
+    recipient.translate(R"(kesh_base_get_push_token_success[{"token":"t-secret"}])");
+    EXPECT_EQ(recipient.trace.lines(),
+              (std::vector<std::string>{R"(收到事件KEY：kesh_base_get_push_token_success[{"token":"***"}])",
+                                        "收到事件VALUE:"}));
 }
 
 TEST(KeshBaseANEEventTest, StartsWithOnlyAtTheVeryStart) {

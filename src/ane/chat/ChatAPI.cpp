@@ -3,9 +3,8 @@
 #include "ane/chat/ChatVO.h"
 #include "ane/chat/JsonCommand.h"
 #include "ane/events/ANEEvent.h"
+#include "rt/json/BoundedJson.h"
 #include "rt/native/NativeContext.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ane::chat {
 namespace {
@@ -42,10 +41,10 @@ void ChatAPI::sendRoomChat(const Text& receiverID, const Text& content) {
 
 void ChatAPI::onReceiveData(const Text& json) {
     if (!json || !context) return;
-    const auto message = nlohmann::json::parse(*json, nullptr, false);
-    if (message.is_discarded() || !message.is_object()) return;
+    const auto message = rt::json::parse(*json);
+    if (!message || !message.value.is_object()) return;
     events::ANEEvent event(events::ANEEvent::CHAT_EVENT,
-                           events::ANEEvent::Data::of(std::make_shared<const ChatVO>(ChatVO::fromJson(message))));
+                           events::ANEEvent::Data::of(std::make_shared<const ChatVO>(ChatVO::fromJson(message.value))));
     context->dispatchEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "ane/sdk/SecretMask.h"
 #include "ane/sdk/StatusMessage.h"
 #include "rt/events/EventDispatcher.h"
+#include "rt/json/BoundedJson.h"
 #include "rt/trace/Trace.h"
 
 #include <nlohmann/json.hpp>
@@ -39,11 +40,12 @@ constexpr BaseRoute kRoutes[] = {
 
 using Value = std::optional<std::string_view>;
 
+// Bounded, so that the copies and dumps below cannot run out of stack.
 std::optional<json> parseJson(Value value) {
     if (!value) return std::nullopt;
-    json parsed = json::parse(*value, nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+    auto parsed = rt::json::parse(*value);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed.value);
 }
 
 // A member read as text: a text as it is, any other value as its JSON, none when missing or null.
@@ -106,7 +108,7 @@ void KeshBaseANEEvent::hanlderMessage(std::string_view event, rt::events::EventD
                                       rt::trace::Trace& trace) {
     const std::string_view key = sdk::StatusMessage::key(event);
     const Value value = sdk::StatusMessage::payload(event);
-    trace.write("收到事件KEY：" + std::string(key));
+    trace.write("收到事件KEY：" + sdk::SecretMask::key(key));
     trace.write("收到事件VALUE:" + sdk::SecretMask::value(key, value.value_or("")));
 
     const BaseRoute* route = nullptr;

@@ -1,8 +1,7 @@
 #include "ane/sdk/SecretMask.h"
 
+#include "ane/sdk/MessageMasker.h"
 #include "ane/sdk/StatusMessage.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -11,16 +10,13 @@
 namespace ane::sdk {
 namespace {
 
-using nlohmann::json;
-
-// Deeper JSON is masked whole rather than walked: the trace never needs it.
-constexpr int kMaxDepth = 32;
-
 constexpr std::array<std::string_view, 8> kSecretMemberParts = {
     "token", "session", "signature", "signed", "receipt", "password", "ticket", "secret"};
+// Too short to look for inside other words: only whole names count.
 constexpr std::array<std::string_view, 2> kSecretMemberNames = {"sign", "sid"};
-constexpr std::array<std::string_view, 6> kSecretKeyParts = {
-    "login_success", "pay_success", "token", "receipt", "session", "facebook_data"};
+// Keys whose payload is a credential, an order receipt or social log-in data as a whole; a key
+// that names a secret member counts too.
+constexpr std::array<std::string_view, 3> kSecretKeyParts = {"login", "pay_success", "facebook"};
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -35,42 +31,17 @@ bool containsAny(const std::string& text, const std::array<std::string_view, N>&
                        [&](std::string_view part) { return text.find(part) != std::string::npos; });
 }
 
-void maskMembers(json& node, int depth) {
-    if (!node.is_structured()) return;
-    if (depth > kMaxDepth) {
-        node = SecretMask::MASK;
-        return;
-    }
-    if (node.is_object()) {
-        for (auto item : node.items()) {
-            if (SecretMask::isSecretMember(item.key())) {
-                if (!item.value().is_null()) item.value() = SecretMask::MASK;
-            } else {
-                maskMembers(item.value(), depth + 1);
-            }
-        }
-        return;
-    }
-    for (auto& element : node) maskMembers(element, depth + 1);
-}
+bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-// A message without a separator is all key; JSON inside it is masked like a payload, and a tail
-// that does not parse but names a secret member is masked whole.
-std::string maskKey(std::string_view key) {
-    const std::size_t start = key.find_first_of("{[");
-    if (start == std::string_view::npos) return std::string(key);
-    const std::string_view tail = key.substr(start);
-    json parsed = json::parse(tail, nullptr, false);
-    std::string out(key.substr(0, start));
-    if (parsed.is_structured()) {
-        maskMembers(parsed, 0);
-        return out + parsed.dump(-1, ' ', false, json::error_handler_t::replace);
+// The first place where name stands in text as a whole word, or npos.
+std::size_t findWord(const std::string& text, std::string_view name) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        const bool before = at == 0 || !isWordCharacter(text[at - 1]);
+        const bool after = end == text.size() || !isWordCharacter(text[end]);
+        if (before && after) return at;
     }
-    const std::string folded = lower(tail);
-    const bool namesSecret = containsAny(folded, kSecretMemberParts) ||
-                             std::any_of(kSecretMemberNames.begin(), kSecretMemberNames.end(),
-                                         [&](std::string_view name) { return folded.find(name) != std::string::npos; });
-    return namesSecret ? out + std::string(SecretMask::MASK) : std::string(key);
+    return std::string::npos;
 }
 
 }  // namespace
@@ -81,30 +52,48 @@ bool SecretMask::isSecretMember(std::string_view name) {
            std::find(kSecretMemberNames.begin(), kSecretMemberNames.end(), folded) != kSecretMemberNames.end();
 }
 
-bool SecretMask::isSecretKey(std::string_view key) { return containsAny(lower(key), kSecretKeyParts); }
+bool SecretMask::isSecretKey(std::string_view key) {
+    const std::string folded = lower(key);
+    return containsAny(folded, kSecretKeyParts) || containsAny(folded, kSecretMemberParts);
+}
 
-std::string SecretMask::value(std::string_view key, std::string_view value) {
-    if (value.empty()) return {};
-    json parsed = json::parse(value, nullptr, false);
-    if (parsed.is_structured()) {
-        maskMembers(parsed, 0);
-        return parsed.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    return isSecretKey(key) ? std::string(MASK) : std::string(value);
+std::size_t SecretMask::secretNameEnd(std::string_view text) {
+    const std::string folded = lower(text);
+    std::size_t start = std::string::npos;
+    std::size_t end = std::string::npos;
+    const auto earliest = [&](std::size_t at, std::string_view name) {
+        if (at < start) {
+            start = at;
+            end = at + name.size();
+        }
+    };
+    for (const auto part : kSecretMemberParts) earliest(folded.find(part), part);
+    for (const auto name : kSecretMemberNames) earliest(findWord(folded, name), name);
+    return end;
 }
 
 std::string SecretMask::message(std::string_view text) {
+    MessageMasker masker(text);
     const std::string_view key = StatusMessage::key(text);
-    std::string out = maskKey(key);
+    std::string out = masker.key(key);
     std::string_view rest = text.substr(key.size());
     while (!rest.empty()) {
         rest.remove_prefix(StatusMessage::SEPARATOR.size());
         const std::string_view piece = rest.substr(0, rest.find(StatusMessage::SEPARATOR));
         out += StatusMessage::SEPARATOR;
-        out += value(key, piece);
+        out += masker.piece(piece);
         rest.remove_prefix(piece.size());
     }
     return out;
+}
+
+std::string SecretMask::key(std::string_view key) { return MessageMasker(key).key(key); }
+
+std::string SecretMask::value(std::string_view key, std::string_view value) {
+    const std::string text = std::string(key) + std::string(StatusMessage::SEPARATOR) + std::string(value);
+    MessageMasker masker(text);
+    masker.key(key);  // a secret named in the key runs on into the value
+    return masker.piece(value);
 }
 
 }  // namespace ane::sdk

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ane/events/ANEEvent.h"
+#include "ane/events/KeshBaseANEEvent.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace ane::sdk {
@@ -55,5 +58,18 @@ inline constexpr StatusKey kStatusKeys[] = {
     {E::ON_WEB_OPENED,          StatusData::None},
     {E::ON_WEB_CLOSED,          StatusData::None},
 };
+
+// Base messages go whole to the base translator and never to the key table.
+inline bool isBaseMessage(std::string_view text) {
+    using events::KeshBaseANEEvent;
+    return KeshBaseANEEvent::startsWith(text, "kesh_base") || KeshBaseANEEvent::startsWith(text, "on_base_call_back");
+}
+
+// The key that decides a plain message, or none.
+inline const StatusKey* firstStatusKeyIn(std::string_view text) {
+    const auto* found = std::find_if(std::begin(kStatusKeys), std::end(kStatusKeys),
+                                     [text](const StatusKey& key) { return text.find(key.type) != text.npos; });
+    return found == std::end(kStatusKeys) ? nullptr : found;
+}
 
 }  // namespace ane::sdk
