@@ -1,7 +1,8 @@
 // Arbitrary bytes as the JSON payload of a base log-in, a base pay success or a received chat
 // message: the first byte picks the path ("0" log-in, "1" pay success, "2" chat), the rest
-// follows the key and separator. Nothing may raise, at most one event may come of it, and its
-// data must render as JSON that reads back.
+// follows the key and separator. Nothing may raise, at most one event may come of it, its data
+// must render as JSON that reads back, and since both base keys carry secrets, no value of the
+// payload may reach the translator's trace lines.
 #include "ane/chat/ChatAPI.h"
 #include "ane/chat/ChatVO.h"
 #include "ane/events/ANEEvent.h"
@@ -9,16 +10,21 @@
 #include "ane/sdk/StatusMessage.h"
 #include "rt/Runtime.h"
 #include "rt/events/EventDispatcher.h"
+#include "rt/json/BoundedJson.h"
+#include "rt/trace/Trace.h"
 #include "sim/ChannelSdk.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,45 @@ struct Heard {
     }
 };
 
+bool isTokenCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '+' || c == '/' ||
+           c == '=';
+}
+
+void collectNames(const nlohmann::json& node, std::vector<std::string>& names) {
+    if (!node.is_structured()) return;
+    for (const auto& item : node.items()) {
+        if (node.is_object()) names.push_back(item.key());
+        collectNames(item.value(), names);
+    }
+}
+
+// Every run of token characters long enough to be a credential is a secret here; only the key
+// and the member names of the value (the payload up to a separator) may show, and a run that is
+// also one of those is not checked.
+void checkTrace(const rt::trace::Trace& trace, std::string_view key, const std::string& payload) {
+    std::vector<std::string> shown{std::string(key)};
+    const std::string_view value =
+        std::string_view(payload).substr(0, payload.find(ane::sdk::StatusMessage::SEPARATOR));
+    if (const auto parsed = rt::json::parse(value)) collectNames(parsed.value, shown);
+    for (std::size_t i = 0; i < payload.size();) {
+        std::size_t end = i;
+        while (end < payload.size() && isTokenCharacter(payload[end])) ++end;
+        if (end - i >= 8) {
+            const std::string secret = payload.substr(i, end - i);
+            const bool isShown = std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+                return text.find(secret) != std::string::npos;
+            });
+            for (const auto& line : trace.lines()) {
+                if (!isShown && line.find(secret) != std::string::npos) {
+                    fail("secret in trace", secret + " in " + line);
+                }
+            }
+        }
+        i = end == i ? i + 1 : end;
+    }
+}
+
 void base(std::string_view key, std::string_view expected, const std::string& payload) {
     auto runtime = rt::Runtime::manual();
     rt::events::EventDispatcher dispatcher;
@@ -56,6 +101,7 @@ void base(std::string_view key, std::string_view expected, const std::string& pa
     const std::string message = std::string(key) + std::string(ane::sdk::StatusMessage::SEPARATOR) + payload;
     KeshBaseANEEvent::hanlderMessage(message, dispatcher, runtime->trace());
     if (heard.events > 1) fail("more than one event", message);
+    checkTrace(runtime->trace(), key, payload);
 }
 
 void chat(const std::string& payload) {

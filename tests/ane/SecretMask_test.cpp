@@ -93,6 +93,9 @@ TEST(SecretMaskTest, WalksThirtyTwoLevelsAndMasksDeeperTextWhole) {
     EXPECT_EQ(SecretMask::message("pay_fail{|}" + nested(33, inner)), "pay_fail{|}***");
     // Not JSON, or JSON inside a text member: the levels count all the same.
     EXPECT_EQ(SecretMask::message("pay_fail{|}x" + std::string(33, '[')), "pay_fail{|}***");
+    // What it held may run on past a separator.
+    EXPECT_EQ(SecretMask::message("pay_fail{|}" + std::string(33, '[') + R"("token":"a{|}S"{|}e1)"),
+              "pay_fail{|}***{|}***{|}***");
     const std::string member = R"({"detail":")" + std::string(31, '[') + std::string(31, ']') + R"("})";
     EXPECT_EQ(SecretMask::message("pay_fail{|}" + member), "pay_fail{|}" + member);
     const std::string deeper = R"({"detail":")" + std::string(32, '[') + std::string(32, ']') + R"("})";

@@ -68,8 +68,11 @@ std::string MessageMasker::piece(std::string_view piece) {
 
 std::string MessageMasker::text(std::string_view text, std::size_t depth, bool& cut) const {
     if (text.empty()) return {};
-    // Too deep to walk, or to be worth showing: the trace never needs it.
-    if (rt::json::tooDeepAt(text, depth) != std::string_view::npos) return std::string(SecretMask::MASK);
+    // Too deep to walk, or to be worth showing. Unread, it may hold a secret that runs on.
+    if (rt::json::tooDeepAt(text, depth) != std::string_view::npos) {
+        cut = true;
+        return std::string(SecretMask::MASK);
+    }
     if (opensJson(text)) {
         auto parsed = rt::json::parse(text, depth);
         if (parsed && parsed.value.is_structured()) {

@@ -10,7 +10,8 @@ namespace ane::sdk {
 
 // Masks the parts of one status message for the trace, key first, then each payload piece in
 // order (SecretMask holds the rules). Once a text that is not JSON has been cut at a secret
-// name, every later part of the message is masked whole: the secret may run on past a separator.
+// name, or masked whole as too deep to read, every later part of the message is masked whole:
+// the secret may run on past a separator.
 class MessageMasker {
 public:
     // The whole message decides whether all its values are secret.
