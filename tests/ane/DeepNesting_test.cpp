@@ -1,15 +1,13 @@
 #include "ane/events/ANEEvent.h"
-#include "cli/Commands.h"
 #include "rt/json/BoundedJson.h"
 #include "sim/BridgeEventTap.h"
 #include "support/ane/BridgeFixture.h"
+#include "support/ane/StatusCommandRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,22 +71,17 @@ class DeepNestingTest : public testing_support::BridgeFixture {};
 TEST_F(DeepNestingTest, DeepPayloadsAreRefusedOrHandedOnAndTheTraceStaysShort) {
     for (const auto& c : deepCases()) {
         SCOPED_TRACE(c.name);
-        std::ostringstream out, err;
-        host::cli::Output output{out, err};
-        ASSERT_EQ(host::cli::runStatus(c.message, output), 0);
-        EXPECT_TRUE(out.str() == c.printed) << out.str().substr(0, 200);
-        std::istringstream traced(err.str());
-        std::size_t lines = 0;
-        for (std::string line; std::getline(traced, line); ++lines) EXPECT_LT(line.size(), 120u) << line;
-        EXPECT_GE(lines, 2u);
+        const auto run = testing_support::runStatusCommand(c.message);
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out == c.printed) << run.out.substr(0, 200);
+        const auto lines = run.traceLines();
+        EXPECT_GE(lines.size(), 2u);
+        for (const auto& line : lines) EXPECT_LT(line.size(), 120u) << line;
     }
 }
 
 TEST_F(DeepNestingTest, TheTraceOfAPurchaseTooDeepIsItsKeyAndMasks) {
-    std::ostringstream out, err;
-    host::cli::Output output{out, err};
-    host::cli::runStatus(deepCases().front().message, output);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(testing_support::runStatusCommand(deepCases().front().message).err,
               "收到底层消息:kesh_base_sdk_pay_success{|}***\n进入到底层base分发处理\n"
               "收到事件KEY：kesh_base_sdk_pay_success\n收到事件VALUE:***\n");
 }

@@ -1,11 +1,9 @@
-#include "cli/Commands.h"
 #include "support/ane/BridgeFixture.h"
+#include "support/ane/StatusCommandRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -44,25 +42,17 @@ const SecretCase kSecretCases[] = {
     {R"(pay_fail{|}{"url":"https://h/?token=LEAK"})", true},
 };
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 class SecretTracesTest : public testing_support::BridgeFixture {};
 
 TEST_F(SecretTracesTest, NoTraceLineOfTheStatusCommandShowsASecret) {
     for (const auto& c : kSecretCases) {
         SCOPED_TRACE(c.message);
-        std::ostringstream out, err;
-        host::cli::Output output{out, err};
-        ASSERT_EQ(host::cli::runStatus(c.message, output), 0);
-        const auto lines = linesOf(err.str());
+        const auto run = testing_support::runStatusCommand(c.message);
+        ASSERT_EQ(run.exitCode, 0);
+        const auto lines = run.traceLines();
         ASSERT_GE(lines.size(), 2u);
         for (const auto& line : lines) EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
-        EXPECT_EQ(out.str().find(kSecret) != std::string::npos, c.gameHearsIt) << out.str();
+        EXPECT_EQ(run.out.find(kSecret) != std::string::npos, c.gameHearsIt) << run.out;
     }
 }
 

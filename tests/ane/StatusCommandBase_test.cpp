@@ -1,9 +1,8 @@
-#include "cli/Commands.h"
 #include "support/ane/BridgeFixture.h"
+#include "support/ane/StatusCommandRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -31,18 +30,14 @@ class StatusCommandBaseTest : public testing_support::BridgeFixture {};
 TEST_F(StatusCommandBaseTest, PrintsTheEventsOfBaseMessagesAndReceivedChats) {
     for (const auto& c : kCommandCases) {
         SCOPED_TRACE(c.text);
-        std::ostringstream out, err;
-        host::cli::Output output{out, err};
-        EXPECT_EQ(host::cli::runStatus(c.text, output), 0);
-        EXPECT_EQ(out.str(), c.printed);
+        const auto run = testing_support::runStatusCommand(c.text);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, c.printed);
     }
 }
 
 TEST_F(StatusCommandBaseTest, TheBaseTraceShowsTheKeyAndTheMaskedValue) {
-    std::ostringstream out, err;
-    host::cli::Output output{out, err};
-    host::cli::runStatus("kesh_base_get_push_token_success{|}tok-1", output);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(testing_support::runStatusCommand("kesh_base_get_push_token_success{|}tok-1").err,
               "收到底层消息:kesh_base_get_push_token_success{|}***\n进入到底层base分发处理\n"
               "收到事件KEY：kesh_base_get_push_token_success\n收到事件VALUE:***\n");
 }
