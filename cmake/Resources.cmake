@@ -12,12 +12,9 @@ set(touchline_resource_settings
   "TOUCHLINE_CHANNE_INFO|XX|channel code among shared game servers, two upper-case letters"
   "TOUCHLINE_DATAEYE_ID|00000000000000000000000000000000|analytics application id, 32 upper-case hex digits")
 
-# Every value lands inside XML text, so each form also keeps out markup and blanks.
-set(touchline_form_TOUCHLINE_SERVER_IP "^https://[A-Za-z0-9.-]+(:[0-9]+)?/([A-Za-z0-9._~%/-]*/)?$")
-set(touchline_form_TOUCHLINE_ACCOUNT_SERVER "${touchline_form_TOUCHLINE_SERVER_IP}")
-set(touchline_form_TOUCHLINE_SERVER_ID "^[A-Z][A-Z][A-Z]$")
-set(touchline_form_TOUCHLINE_CHANNEL_ID "^[A-Za-z0-9][A-Za-z0-9._-]*$")
-set(touchline_form_TOUCHLINE_CHANNE_INFO "^[A-Z][A-Z]$")
+# The forms of the settings that plk_config.xml holds are the configuration reader's, checked
+# when the build writes the file (below). The analytics id only goes into a comment, which the
+# reader skips, so its form is checked here; it also keeps "--" out of the comment.
 set(touchline_form_TOUCHLINE_DATAEYE_ID "^[0-9A-F]+$")
 
 set(touchline_missing)
@@ -27,7 +24,7 @@ foreach(row ${touchline_resource_settings})
   list(GET fields 1 placeholder)
   list(GET fields 2 doc)
   set(${name} "${placeholder}" CACHE STRING "${doc}")
-  if(NOT "${${name}}" MATCHES "${touchline_form_${name}}")
+  if(DEFINED touchline_form_${name} AND NOT "${${name}}" MATCHES "${touchline_form_${name}}")
     message(FATAL_ERROR "${name} is \"${${name}}\": expected ${doc}")
   endif()
   if(TOUCHLINE_RELEASE AND "${${name}}" STREQUAL "${placeholder}")
@@ -57,9 +54,42 @@ if(touchline_missing)
     "placeholders: ${missing_text}. Pass each with -D<name>=<value>.")
 endif()
 
+# Writes the template with every setting escaped for XML text, so that no value can add markup
+# or a line: the reader then sees each value as given, on its template line.
+function(touchline_write_plk_config template output)
+  foreach(row ${touchline_resource_settings})
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 name)
+    string(REPLACE "&" "&amp;" value "${${name}}")
+    string(REPLACE "<" "&lt;" value "${value}")
+    string(REPLACE ">" "&gt;" value "${value}")
+    string(REPLACE "\r" "&#13;" value "${value}")
+    string(REPLACE "\n" "&#10;" value "${value}")
+    set(${name} "${value}")
+  endforeach()
+  configure_file(${template} ${output} @ONLY)
+endfunction()
+
 set(TOUCHLINE_RESOURCE_BUILD_DIR ${PROJECT_BINARY_DIR}/resource)
-configure_file(${PROJECT_SOURCE_DIR}/resource/plk_config.xml.in ${TOUCHLINE_RESOURCE_BUILD_DIR}/plk_config.xml @ONLY)
+set(touchline_plk_template ${PROJECT_SOURCE_DIR}/resource/plk_config.xml.in)
+set(touchline_plk_config ${TOUCHLINE_RESOURCE_BUILD_DIR}/plk_config.xml)
+touchline_write_plk_config(${touchline_plk_template} ${touchline_plk_config})
 configure_file(${touchline_dirty_words} ${TOUCHLINE_RESOURCE_BUILD_DIR}/dirtyWords/dirtyWords.txt COPYONLY)
+
+# Every build checks the file it wrote with the host's own reader; a setting of the wrong form
+# fails the build with a message that names it.
+if(TARGET tl_host)
+  add_executable(configcheck ${PROJECT_SOURCE_DIR}/tools/configcheck/main.cpp)
+  target_link_libraries(configcheck PRIVATE tl_host touchline_warnings)
+  set(touchline_plk_checked ${TOUCHLINE_RESOURCE_BUILD_DIR}/plk_config.xml.checked)
+  add_custom_command(OUTPUT ${touchline_plk_checked}
+    COMMAND configcheck ${touchline_plk_config} ${touchline_plk_template}
+    COMMAND ${CMAKE_COMMAND} -E touch ${touchline_plk_checked}
+    DEPENDS configcheck ${touchline_plk_config} ${touchline_plk_template}
+    COMMENT "Checking plk_config.xml against the launcher configuration's rules"
+    VERBATIM)
+  add_custom_target(touchline_plk_config_check ALL DEPENDS ${touchline_plk_checked})
+endif()
 
 # The command's defaults point at this tree; the library itself takes paths.
 if(TARGET tl_host)

@@ -11,10 +11,7 @@ std::vector<std::string> BannedWordsReader::read(const std::filesystem::path& pa
 
 std::vector<std::string> BannedWordsReader::parse(std::string_view text, Findings& findings) {
     std::vector<std::string> words;
-    if (text.starts_with(kByteOrderMark)) {
-        findings.add(1, "must not begin with a byte-order mark");
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    text = takeByteOrderMark(text, false, findings);
     std::size_t line = 0;
     while (!text.empty()) {
         ++line;

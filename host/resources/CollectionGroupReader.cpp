@@ -1,5 +1,6 @@
 #include "resources/CollectionGroupReader.h"
 
+#include "resources/Echo.h"
 #include "resources/Fields.h"
 #include "resources/JsonTable.h"
 #include "resources/TextFile.h"
@@ -46,7 +47,8 @@ public:
         }
         const auto type = intIn(row.value->at("type"), 1, CollectionGroupReader::kBackgroundTypes);
         if (!type) {
-            return fault(row, number, "\"type\" must be an integer from 1 to 6, found " + row.value->at("type").dump());
+            return fault(row, number,
+                         "\"type\" must be an integer from 1 to 6, found " + echoJson(row.value->at("type")));
         }
         if (table_.backgrounds.contains(*type)) {
             return fault(row, number, "background " + std::to_string(*type) + " has a second list");
@@ -59,7 +61,7 @@ public:
         for (const auto& item : list) {
             const auto id = intIn(item, 1, CollectionGroupReader::kMaxGroupId);
             if (!id) {
-                fault(row, number, "\"list\" holds " + item.dump() + ", which is no group id from 1 to 42");
+                fault(row, number, "\"list\" holds " + echoJson(item) + ", which is no group id from 1 to 42");
             } else if (!listed_.emplace(*id, row.line).second) {
                 fault(row, number, "group " + std::to_string(*id) + " stands in two background lists");
             } else {
@@ -75,7 +77,7 @@ public:
         const auto& value = *row.value;
         const auto id = intIn(value.at("id"), 1, CollectionGroupReader::kMaxGroupId);
         if (!id) {
-            return fault(row, number, "\"id\" must be an integer from 1 to 42, found " + value.at("id").dump());
+            return fault(row, number, "\"id\" must be an integer from 1 to 42, found " + echoJson(value.at("id")));
         }
         if (!table_.groups.empty() && *id <= table_.groups.back().id) {
             return fault(row, number, "group id " + std::to_string(*id) +
@@ -90,7 +92,7 @@ public:
         for (const auto text : pos.empty() ? std::vector<std::string_view>{} : splitFields(pos, '|')) {
             const auto entry = entryOf(text);
             if (!entry) {
-                fault(row, number, "entry \"" + std::string(text) + "\" must be a player id and x:y points joined by \":\"");
+                fault(row, number, "entry " + echo(text) + " must be a player id and x:y points joined by \":\"");
             } else if (!players.insert(entry->playerId).second) {
                 fault(row, number, "player " + std::to_string(entry->playerId) + " stands twice in group " +
                                        std::to_string(*id));
@@ -127,12 +129,8 @@ CollectionGroupTable CollectionGroupReader::read(const std::filesystem::path& pa
 }
 
 CollectionGroupTable CollectionGroupReader::parse(std::string_view text, Findings& findings) {
-    if (text.starts_with(kByteOrderMark)) {
-        findings.add(1, "must not begin with a byte-order mark");
-        text.remove_prefix(kByteOrderMark.size());
-    }
     Reading reading(findings);
-    const auto table = JsonTable::load(text, findings);
+    const auto table = JsonTable::load(takeByteOrderMark(text, false, findings), findings);
     if (!table) {
         return reading.finish();
     }

@@ -5,8 +5,13 @@
 #include "resources/TextFile.h"
 #include "resources/XmlTable.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace host::resources {
 
@@ -16,13 +21,8 @@ bool upperLetters(std::string_view text, std::size_t count) {
     return text.size() == count && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// Request paths are appended with no separator, so the closing "/" is part of the form;
-// plain http is refused so that launcher traffic stays on TLS.
-bool httpsBase(std::string_view text) {
-    constexpr std::string_view scheme = "https://";
-    return text.starts_with(scheme) && text.size() > scheme.size() + 1 && text.ends_with('/') &&
-           text[scheme.size()] != '/' && text.find_first_of(" \t\r\n<>\"\\") == std::string_view::npos;
-}
+constexpr auto httpsBase = &ConfigReader::isHttpsBase;
+constexpr std::string_view kAddressForm = "an https address ending in \"/\" with no credentials, query or fragment";
 
 bool threeLetters(std::string_view text) { return upperLetters(text, 3); }
 bool twoLetters(std::string_view text) { return upperLetters(text, 2); }
@@ -42,8 +42,8 @@ struct ConfigField {
 
 // element            required  form check     form, for messages                                  member
 constexpr std::array<ConfigField, 9> kFields{{
-    {{"server_ip",      true, httpsBase,    "an https address ending in \"/\""},  &LauncherConfig::server_ip},
-    {{"account_server", true, httpsBase,    "an https address ending in \"/\""},  &LauncherConfig::account_server},
+    {{"server_ip",      true, httpsBase,    kAddressForm},                        &LauncherConfig::server_ip},
+    {{"account_server", true, httpsBase,    kAddressForm},                        &LauncherConfig::account_server},
     {{"server_id",      true, threeLetters, "three upper-case letters"},          &LauncherConfig::server_id},
     {{"channel_id",     true, someText,     "a channel name"},                    &LauncherConfig::channel_id},
     {{"displayVersion", true, threeNumbers, "three numbers joined by \".\""},     &LauncherConfig::displayVersion},
@@ -53,7 +53,51 @@ constexpr std::array<ConfigField, 9> kFields{{
     {{"versionName",    true, someText,     "an edition name"},                   &LauncherConfig::versionName},
 }};
 
+struct UrlCleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::optional<std::string> urlPart(CURLU* url, CURLUPart part) {
+    char* value = nullptr;
+    if (curl_url_get(url, part, &value, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::string text = value;
+    curl_free(value);
+    return text;
+}
+
+// What an address may hold unescaped: letters, digits and the marks URLs give a meaning or leave free.
+constexpr std::string_view kUrlCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=%";
+
 }  // namespace
+
+bool ConfigReader::isHttpsBase(std::string_view text) {
+    // plain http is refused so that launcher traffic stays on TLS
+    if (!text.starts_with("https://") || !text.ends_with('/') ||
+        text.find_first_not_of(kUrlCharacters) != std::string_view::npos) {
+        return false;
+    }
+    const std::unique_ptr<CURLU, UrlCleanup> url(curl_url());
+    const std::string written(text);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, written.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return false;
+    }
+    // Request paths are appended to the address, so a query or fragment would swallow them, and
+    // credentials do not belong in a shipped file.
+    for (const auto part :
+         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        if (urlPart(url.get(), part)) {
+            return false;
+        }
+    }
+    if (urlPart(url.get(), CURLUPART_PORT) == "0") {
+        return false;
+    }
+    // curl writes back the address it would request; one it would rewrite is not what is written
+    return urlPart(url.get(), CURLUPART_URL) == text;
+}
 
 LauncherConfig ConfigReader::read(const std::filesystem::path& path) { return readWith<ConfigReader>(path); }
 

@@ -1,6 +1,12 @@
 #include "resources/JsonTable.h"
 
-#include "resources/TextFile.h"
+#include "resources/Echo.h"
+#include "resources/LineIndex.h"
+#include "rt/json/BoundedJson.h"
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace host::resources {
 
@@ -81,19 +87,76 @@ std::string quotedList(const std::vector<std::string_view>& names) {
     return text;
 }
 
+// The first number outside strings that the parser refuses as out of range, with its offset.
+// Only an exponent or some 309 digits can pass the largest double, so most numbers are skipped.
+std::optional<std::pair<std::size_t, std::string_view>> outOfRangeNumber(std::string_view text) {
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            continue;
+        }
+        const auto token = text.substr(at, text.find_first_not_of("0123456789+-.eE", at) - at);
+        if ((token.find_first_of("eE") != std::string_view::npos || token.size() > 308) && !rt::json::parse(token)) {
+            return std::pair{at, token};
+        }
+        at += token.size() - 1;
+    }
+    return std::nullopt;
+}
+
+// The parser's reason, without its exception's tag, and the line its text gives ("at line N").
+std::pair<std::size_t, std::string> parseErrorOf(const std::string& error) {
+    const auto reason = error.find("parse error");
+    const auto text = reason == std::string::npos ? error : error.substr(reason);
+    constexpr std::string_view marker = "at line ";
+    const auto at = text.find(marker);
+    std::size_t line = 1;
+    if (at != std::string::npos) {
+        line = std::strtoul(text.c_str() + at + marker.size(), nullptr, 10);
+    }
+    return {line, text};
+}
+
+// Why text is no JSON, with the line where it fails.
+void reportUnparsed(std::string_view text, const std::string& error, Findings& findings) {
+    const LineIndex lines(text);
+    if (const auto deep = rt::json::tooDeepAt(text); deep != std::string_view::npos) {
+        findings.add(lines.lineAt(deep), "JSON nested deeper than " + std::to_string(rt::json::kMaxDepth) + " levels");
+        return;
+    }
+    if (error.find("parse error") == std::string::npos) {
+        if (const auto number = outOfRangeNumber(text)) {
+            findings.add(lines.lineAt(number->first), "JSON number " + echo(number->second) + " is out of range");
+            return;
+        }
+    }
+    const auto [line, reason] = parseErrorOf(error);
+    findings.add(line, "not well-formed JSON: " + reason);
+}
+
 }  // namespace
 
 std::optional<JsonTable> JsonTable::load(std::string_view text, Findings& findings) {
-    JsonTable table;
-    try {
-        table.value_ = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        std::string what = error.what();
-        const auto reason = what.find("parse error");
-        findings.add(lineAt(text, error.byte == 0 ? 0 : error.byte - 1),
-                     "not well-formed JSON: " + (reason == std::string::npos ? what : what.substr(reason)));
+    auto parsed = rt::json::parse(text);
+    if (!parsed) {
+        reportUnparsed(text, parsed.error, findings);
         return std::nullopt;
     }
+    JsonTable table;
+    table.value_ = std::move(parsed.value);
     if (!table.value_.is_array()) {
         findings.add(1, "the file must hold one JSON array");
         return std::nullopt;

@@ -27,8 +27,9 @@ public:
         std::vector<Member> members;  // empty for a row that is no object
     };
 
-    // None when text is no JSON array; the reason is in findings. Lines count from the start of
-    // text, so a caller that skipped a prefix without line breaks loses nothing.
+    // None when text is no JSON array, nests deeper than rt::json::kMaxDepth or holds a number
+    // out of range; the reason and its line are in findings. Lines count from the start of text,
+    // so a caller that took off a byte-order mark (takeByteOrderMark) loses nothing.
     static std::optional<JsonTable> load(std::string_view text, Findings& findings);
 
     // Rows point into the parsed value, so a table moves but never copies.

@@ -1,5 +1,7 @@
 #include "resources/LeafSchema.h"
 
+#include "resources/Echo.h"
+
 #include <vector>
 
 namespace host::resources {
@@ -35,8 +37,8 @@ void readLeaves(const XmlTable& table, pugi::xml_node record, std::span<const Le
             continue;
         }
         if (!rules[index].accepts(*text)) {
-            findings.add(line, "`" + std::string(name) + "` must be " + std::string(rules[index].form) + ", found \"" +
-                                   *text + "\"");
+            findings.add(line, "`" + std::string(name) + "` must be " + std::string(rules[index].form) + ", found " +
+                                   echo(*text));
             continue;
         }
         take(index, *text);

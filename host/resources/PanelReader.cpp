@@ -64,10 +64,7 @@ std::vector<Panel> PanelReader::read(const std::filesystem::path& path) { return
 
 std::vector<Panel> PanelReader::parse(std::string_view text, Findings& findings) {
     std::vector<Panel> panels;
-    if (text.starts_with(kByteOrderMark)) {
-        findings.add(1, "must not begin with a byte-order mark");
-    }
-    const auto table = XmlTable::load(text, findings);
+    const auto table = XmlTable::load(takeByteOrderMark(text, false, findings), findings);
     if (!table) {
         return panels;
     }

@@ -10,13 +10,20 @@
 
 namespace host::resources {
 
-// The whole file as bytes; none (and a line-0 violation) when it cannot be read.
+// Far above any shipped file (the banned-word list, the largest, is about 127 KB), low enough
+// that a wrong path cannot make a reader hold gigabytes.
+inline constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+// The whole file as bytes; none (and a line-0 violation) when it is missing, cannot be read to
+// its end, or is larger than kMaxFileBytes.
 std::optional<std::string> loadText(const std::filesystem::path& path, Findings& findings);
 
-// The 1-based line on which the byte at offset stands.
-std::size_t lineAt(std::string_view text, std::size_t offset);
-
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// text without its leading byte-order marks. A missing mark is reported where one is required,
+// a mark where none may stand, and a second mark always: parsers skip one mark unseen, so a
+// doubled one would pass for a single one.
+std::string_view takeByteOrderMark(std::string_view text, bool required, Findings& findings);
 
 // Reads path with Reader::parse and throws the first violation, if any.
 template <class Reader>

@@ -1,5 +1,6 @@
 #include "resources/VersionTableReader.h"
 
+#include "resources/Echo.h"
 #include "resources/Fields.h"
 #include "resources/JsonTable.h"
 #include "resources/TextFile.h"
@@ -80,12 +81,7 @@ std::vector<VersionRow> VersionTableReader::read(const std::filesystem::path& pa
 
 std::vector<VersionRow> VersionTableReader::parse(std::string_view text, Findings& findings) {
     std::vector<VersionRow> rows;
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    } else {
-        findings.add(1, "missing the byte-order mark EF BB BF");
-    }
-    const auto table = JsonTable::load(text, findings);
+    const auto table = JsonTable::load(takeByteOrderMark(text, true, findings), findings);
     if (!table) {
         return rows;
     }
@@ -100,7 +96,7 @@ std::vector<VersionRow> VersionTableReader::parse(std::string_view text, Finding
         for (const char* member : {"name", "dsc", "version"}) {
             if (!value.at(member).is_string()) {
                 findings.add(row.line, "row " + std::to_string(number) + ": \"" + member + "\" must be a string, found " +
-                                           value.at(member).dump());
+                                           echoJson(value.at(member)));
                 strings = false;
             }
         }
@@ -110,12 +106,12 @@ std::vector<VersionRow> VersionTableReader::parse(std::string_view text, Finding
         VersionRow read{value.at("name").get<std::string>(), value.at("dsc").get<std::string>(),
                         value.at("version").get<std::string>(), row.line};
         if (!isKey(read.name)) {
-            findings.add(row.line, "row " + std::to_string(number) + ": \"" + read.name +
-                                       "\" is no key of upper-case words joined by \"_\"");
+            findings.add(row.line, "row " + std::to_string(number) + ": " + echo(read.name) +
+                                       " is no key of upper-case words joined by \"_\"");
         }
         if (!isLabel(read.version)) {
-            findings.add(row.line, "row " + std::to_string(number) + ": \"" + read.version +
-                                       "\" is no version label (yyyyMMddHHmm, yyyyMMddHH or y-M-d-H-m)");
+            findings.add(row.line, "row " + std::to_string(number) + ": " + echo(read.version) +
+                                       " is no version label (yyyyMMddHHmm, yyyyMMddHH or y-M-d-H-m)");
         }
         rows.push_back(std::move(read));
     }

@@ -1,6 +1,6 @@
 #include "resources/XmlTable.h"
 
-#include "resources/TextFile.h"
+#include "resources/Echo.h"
 
 #include <cstring>
 #include <strings.h>
@@ -17,6 +17,43 @@ bool hasBlanksAround(std::string_view text) {
                              blanks.find(text.back()) != std::string_view::npos);
 }
 
+bool isXmlCharacter(unsigned long code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+bool isReference(std::string_view name) {
+    for (const auto entity : {"amp", "lt", "gt", "apos", "quot"}) {
+        if (name == entity) {
+            return true;
+        }
+    }
+    const bool hex = name.starts_with("#x");
+    const auto digits = name.substr(hex ? 2 : 1);
+    if (!name.starts_with('#') || digits.empty() || digits.size() > 8 ||
+        digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") != std::string_view::npos) {
+        return false;
+    }
+    return isXmlCharacter(std::stoul(std::string(digits), nullptr, hex ? 16 : 10));
+}
+
+// The first `&` of raw text that begins no predefined entity or character reference, up to its
+// `;` or the next blank. The parser keeps such text literally, where another XML reader would
+// refuse the file or expand an entity its document type declares.
+std::optional<std::string_view> strayReference(std::string_view raw) {
+    for (auto at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
+        const auto end = raw.find_first_of("; \t\r\n&", at + 1);
+        const bool closed = end != std::string_view::npos && raw[end] == ';';
+        if (!closed) {
+            return raw.substr(at, end - at);
+        }
+        if (!isReference(raw.substr(at + 1, end - at - 1))) {
+            return raw.substr(at, end - at + 1);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<XmlTable> XmlTable::load(std::string_view text, Findings& findings) {
@@ -25,7 +62,7 @@ std::optional<XmlTable> XmlTable::load(std::string_view text, Findings& findings
     const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata;
     const auto result = document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) {
-        findings.add(lineAt(text, static_cast<std::size_t>(result.offset)),
+        findings.add(LineIndex(text).lineAt(static_cast<std::size_t>(result.offset)),
                      std::string("not well-formed XML: ") + result.description());
         return std::nullopt;
     }
@@ -59,7 +96,16 @@ std::optional<XmlTable> XmlTable::load(std::string_view text, Findings& findings
 
 std::size_t XmlTable::lineOf(pugi::xml_node node) const {
     const auto offset = node.offset_debug();
-    return offset < 0 ? 0 : lineAt(text_, static_cast<std::size_t>(offset));
+    return offset < 0 ? 0 : lines_.lineAt(static_cast<std::size_t>(offset));
+}
+
+std::string_view XmlTable::rawText(pugi::xml_node node) const {
+    const auto offset = node.offset_debug();
+    if (offset < 0 || static_cast<std::size_t>(offset) >= text_.size()) {
+        return {};
+    }
+    const std::string_view from = std::string_view(text_).substr(static_cast<std::size_t>(offset));
+    return from.substr(0, from.find('<'));
 }
 
 std::vector<pugi::xml_node> XmlTable::elements(pugi::xml_node node, Findings& findings) const {
@@ -84,6 +130,14 @@ std::optional<std::string> XmlTable::leafText(pugi::xml_node element, Findings& 
     for (const auto child : element.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             text += child.value();
+            // character data holds no references, so an `&` there is plain text
+            const auto stray = child.type() == pugi::node_pcdata ? strayReference(rawText(child)) : std::nullopt;
+            if (stray) {
+                findings.add(lineOf(child), "the text of `" + name + "` holds " + echo(*stray) +
+                                                ": an `&` must begin a character reference or one of the "
+                                                "entities amp, lt, gt, apos and quot");
+                plain = false;
+            }
         } else if (child.type() == pugi::node_element) {
             findings.add(lineOf(child), "`" + name + "` must hold text only, found element `" + child.name() + "`");
             plain = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resources/Findings.h"
+#include "resources/LineIndex.h"
 
 #include <pugixml.hpp>
 
@@ -27,15 +28,20 @@ public:
     // The element children of node; stray text beside them is reported.
     std::vector<pugi::xml_node> elements(pugi::xml_node node, Findings& findings) const;
 
-    // The text of a leaf element; attributes, child elements and blanks around the text are
-    // reported, and an element with child elements has no text.
+    // The text of a leaf element; attributes, child elements, blanks around the text and an `&`
+    // that begins no reference XML defines by itself are reported, and an element with child
+    // elements has no text.
     std::optional<std::string> leafText(pugi::xml_node element, Findings& findings) const;
 
 private:
     XmlTable(std::string text, std::unique_ptr<pugi::xml_document> document)
-        : text_(std::move(text)), document_(std::move(document)) {}
+        : text_(std::move(text)), lines_(text_), document_(std::move(document)) {}
+
+    // The text as written, which the parser has already decoded, from where node's value starts.
+    std::string_view rawText(pugi::xml_node node) const;
 
     std::string text_;
+    LineIndex lines_;
     std::unique_ptr<pugi::xml_document> document_;
 };
 

@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigFaults,
     ::testing::Values(
         ConfigFault{"PlainHttp", config(replaced(kGoodBody, "https://l", "http://l")),
-                    "c.xml:3: `server_ip` must be an https address ending in \"/\", found \"http://l.test.invalid/\""},
+                    "c.xml:3: `server_ip` must be an https address ending in \"/\" with no credentials, query or "
+                    "fragment, found \"http://l.test.invalid/\""},
         ConfigFault{"NoClosingSlash", config(replaced(kGoodBody, "a.test.invalid/", "a.test.invalid")),
-                    "c.xml:4: `account_server` must be an https address ending in \"/\", found \"https://a.test.invalid\""},
+                    "c.xml:4: `account_server` must be an https address ending in \"/\" with no credentials, query "
+                    "or fragment, found \"https://a.test.invalid\""},
         ConfigFault{"LowerCaseServerId", config(replaced(kGoodBody, ">ABC<", ">abc<")),
                     "c.xml:5: `server_id` must be three upper-case letters, found \"abc\""},
         ConfigFault{"MissingElement", config(replaced(kGoodBody, "<lang>zh-cn</lang>\n", "")),
