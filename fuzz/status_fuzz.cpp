@@ -5,7 +5,6 @@
 #include "ane/events/ANEEvent.h"
 #include "ane/sdk/SDKExtension.h"
 #include "ane/sdk/StatusMessage.h"
-#include "logging/Log.h"
 #include "rt/Runtime.h"
 #include "rt/bytes/Utf8.h"
 #include "rt/json/BoundedJson.h"
@@ -207,8 +206,6 @@ struct Exposure {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The native side makes the level well-formed UTF-8; the bridge hears this text.
     const std::string message = rt::bytes::sanitizeUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
-    ane::sdk::SDKExtension::resetProcessState();
-    logging::Log::sdkBridge.reset();
     auto runtime = rt::Runtime::manual();
     auto sdk = host::sim::ChannelSdk::install(runtime->natives());
     int events = 0;
@@ -224,7 +221,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sdk->post(message);
         runtime->loop().runDue();
     }
-    ane::sdk::SDKExtension::resetProcessState();
 
     if (events > 1) fail("more than one ANEEvent", std::to_string(events));
     const auto& lines = runtime->trace().lines();

@@ -74,7 +74,6 @@ void demoBase(Output& output) {
     output.out << "== base callbacks, chat and match frames\n";
     auto runtime = rt::Runtime::manual();
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
-    ane::sdk::SDKExtension::resetProcessState();
     auto sdk = sim::ChannelSdk::install(runtime->natives());
     {
         ane::sdk::SDKExtension bridge(*runtime);
@@ -84,7 +83,6 @@ void demoBase(Output& output) {
         output.out << "sent a room chat and a payment record\n";
         showMatchFrames(*runtime, output);
     }
-    ane::sdk::SDKExtension::resetProcessState();
 }
 
 }  // namespace host::cli

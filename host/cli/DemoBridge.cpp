@@ -17,7 +17,6 @@ void demoBridge(Output& output) {
     output.out << "== bridge\n";
     auto runtime = rt::Runtime::manual();
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
-    ane::sdk::SDKExtension::resetProcessState();
     auto sdk = sim::ChannelSdk::install(runtime->natives());
     {
         auto bridge = std::make_shared<ane::sdk::SDKExtension>(*runtime);
@@ -45,7 +44,6 @@ void demoBridge(Output& output) {
             if (events == 0) output.out << "  no event\n";
         }
     }
-    ane::sdk::SDKExtension::resetProcessState();
 }
 
 }  // namespace host::cli

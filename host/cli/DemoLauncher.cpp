@@ -54,7 +54,6 @@ void demoLauncher(Output& output) {
     auto runtime = rt::Runtime::steady();
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
     runtime->setHttpClient(std::make_unique<rt::net::CurlHttpClient>(runtime->loop()));
-    ane::sdk::SDKExtension::resetProcessState();
     auto sdk = sim::ChannelSdk::install(runtime->natives());
     auto bridge = std::make_shared<ane::sdk::SDKExtension>(*runtime);
     logging::Log::sdkBridge = bridge;
@@ -112,8 +111,6 @@ void demoLauncher(Output& output) {
     report(output, *sdk, logSeen);
 
     service::ServiceBase::serverIP.clear();
-    logging::Log::sdkBridge.reset();
-    ane::sdk::SDKExtension::resetProcessState();
 }
 
 }  // namespace host::cli

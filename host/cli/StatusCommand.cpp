@@ -13,7 +13,6 @@ namespace host::cli {
 int runStatus(std::string_view text, Output& output) {
     auto runtime = rt::Runtime::manual();
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
-    ane::sdk::SDKExtension::resetProcessState();
     auto sdk = sim::ChannelSdk::install(runtime->natives());
     {
         ane::sdk::SDKExtension bridge(*runtime);
@@ -24,8 +23,6 @@ int runStatus(std::string_view text, Output& output) {
         sdk->post(std::string(text));
         runtime->loop().runDue();
     }
-    // The bridge state is process-wide and this runtime ends here.
-    ane::sdk::SDKExtension::resetProcessState();
     return 0;
 }
 

@@ -17,8 +17,17 @@ class Log {
 public:
     static constexpr std::string_view DEFAULT_TAG = "PLK";
 
-    // Held weakly: a bridge that is destroyed counts as none attached.
-    static inline std::weak_ptr<ane::sdk::SDKExtension> sdkBridge;
+    // The attached bridge: class-wide, one per runtime, kept in the runtime's class-wide state
+    // and held weakly (a bridge that is gone counts as none attached). The operations, which are
+    // given no runtime, write through the bridge of the newest runtime that lives.
+    class Bridge {
+    public:
+        // Attaches the bridge in the runtime it was made on; none detaches in the newest runtime.
+        const Bridge& operator=(const std::shared_ptr<ane::sdk::SDKExtension>& bridge) const;
+        // The bridge attached in the newest runtime; none when none is attached or it is gone.
+        std::shared_ptr<ane::sdk::SDKExtension> lock() const;
+    };
+    static constexpr Bridge sdkBridge{};
 
     static void v(std::string_view msg, std::string_view tag = DEFAULT_TAG);  // priority 2
     static void d(std::string_view msg, std::string_view tag = DEFAULT_TAG);  // 3

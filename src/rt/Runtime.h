@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/classes/ClassRegistry.h"
+#include "rt/classes/ClassWideState.h"
 #include "rt/display/DisplayRoot.h"
 #include "rt/display/FrameTicker.h"
 #include "rt/display/Placement.h"
@@ -18,7 +19,8 @@
 namespace rt {
 
 // One runtime: the clock, the loop with its frame ticks, the trace, the display root, the
-// application's classes and the native extensions. It must outlive every object made on it.
+// application's classes, the class-wide state of the layer's classes and the native extensions.
+// It must outlive every object made on it.
 struct RuntimeSettings {
     double frameRate = 30.0;
 };
@@ -43,6 +45,8 @@ public:
     display::DisplayRoot& root() { return *root_; }
     const std::shared_ptr<display::DisplayRoot>& rootPtr() { return root_; }
     classes::ClassRegistry& classes() { return classes_; }
+    // Empty in a fresh runtime: to the layer, each runtime is a process of its own.
+    classes::ClassWideState& classWide() { return classWide_; }
     native::NativeExtensions& natives() { return natives_; }
     tween::Tweens& tweens() { return *tweens_; }
     random::Random& random() { return random_; }
@@ -65,6 +69,8 @@ private:
     display::FrameTicker ticker_;
     classes::ClassRegistry classes_;
     native::NativeExtensions natives_;
+    // After the extensions and the loop: the contexts kept in it go before them.
+    classes::ClassWideState classWide_;
     // Before the root: constructing the root reads it.
     std::optional<display::Placement> pendingPlacement_;
     std::shared_ptr<display::DisplayRoot> root_;

@@ -103,8 +103,7 @@ TEST_F(SubInterfaceTest, ChatRaisesWithoutAContextOrOnAFailingCallAndAnalyticsSa
         EXPECT_TRUE(native_.calls().empty());
         EXPECT_NO_THROW(bridge.chatAPI->onReceiveData(R"({"chatType":1})"));
     }
-    freshProcessState();
-    native_.reset();
+    freshRuntime();
     native_.failEverything("native side broke");
     SDKExtension bridge(rt());
     EXPECT_THROW(bridge.chatAPI->sendPrivateChat("u", "hi"), rt::NativeError);

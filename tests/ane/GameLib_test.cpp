@@ -56,8 +56,10 @@ private:
 
 class GameLibTest : public testing_support::RuntimeFixture {
 protected:
-    GameLibTest() {
-        rt().natives().registerProvider("air.ane.gamesdk", [log = log_](std::string_view type) {
+    GameLibTest() { install(rt()); }
+    // The recording engine as "air.ane.gamesdk" of a runtime; the engines of every runtime share one log.
+    void install(rt::Runtime& runtime) {
+        runtime.natives().registerProvider("air.ane.gamesdk", [log = log_](std::string_view type) {
             log->openings.emplace_back(type);
             return std::make_unique<RecordingEngine>(log);
         });
@@ -106,6 +108,27 @@ TEST_F(GameLibTest, ANewFirstObjectOpensAgainOnceTheFirstIsGone) {
     GameLib next(rt());
     EXPECT_TRUE(next.hasExtension());
     EXPECT_EQ(log_->openings.size(), 2u);
+}
+
+// Runtimes made while the fixture's first object lives, one after the other, are each a fresh
+// process to GameLib: their first object opens the engine; their second, like the fixture's, opens
+// nothing.
+TEST_F(GameLibTest, EachRuntimeHasItsOwnFirstObject) {
+    GameLib firstHere(rt());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        auto there = rt::Runtime::manual();
+        install(*there);
+        GameLib firstThere(*there);
+        GameLib secondThere(*there);
+        EXPECT_TRUE(firstThere.hasExtension());
+        EXPECT_FALSE(secondThere.hasExtension());
+        EXPECT_EQ(there->trace().lines(), std::vector<std::string>{"init GameLib"});
+    }
+    GameLib secondHere(rt());
+    EXPECT_FALSE(secondHere.hasExtension());
+    EXPECT_EQ(log_->openings.size(), 3u);
+    EXPECT_EQ(traced("init GameLib"), 1);
 }
 
 struct CallCase {

@@ -1,6 +1,8 @@
 #include "logging/Log.h"
 
 #include "ane/sdk/SDKExtension.h"
+#include "rt/Runtime.h"
+#include "rt/classes/ClassWideState.h"
 #include "rt/errors/NativeError.h"
 #include "support/ane/BridgeFixture.h"
 
@@ -12,20 +14,22 @@
 
 namespace {
 
+using ane::sdk::SDKExtension;
 using logging::Log;
-using Call = testing_support::RecordingExtension::Call;
+using testing_support::RecordingExtension;
+using Call = RecordingExtension::Call;
 
 class LogTest : public testing_support::BridgeFixture {
 protected:
-    std::shared_ptr<ane::sdk::SDKExtension> attach() {
-        auto bridge = std::make_shared<ane::sdk::SDKExtension>(rt());
+    std::shared_ptr<SDKExtension> attach() {
+        auto bridge = std::make_shared<SDKExtension>(rt());
         Log::sdkBridge = bridge;
         return bridge;
     }
 };
 
 TEST_F(LogTest, BeforeABridgeIsAttachedLinesAreDropped) {
-    ane::sdk::SDKExtension unattached(rt());
+    SDKExtension unattached(rt());
     Log::e("x");
     Log::logAt("x", "t", 3);
     EXPECT_TRUE(native_.calls().empty());
@@ -74,6 +78,50 @@ TEST_F(LogTest, ABridgeThatIsGoneCountsAsNoneAttached) {
     attach().reset();
     EXPECT_NO_THROW(Log::e("x"));
     EXPECT_TRUE(native_.calls().empty());
+}
+
+TEST_F(LogTest, EachFreshRuntimeIsSilentUntilItsOwnBridgeIsAttached) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        freshRuntime();
+        auto bridge = std::make_shared<SDKExtension>(rt());
+        Log::e("before");
+        EXPECT_TRUE(native_.calls().empty());
+        Log::sdkBridge = bridge;
+        Log::e("after");
+        EXPECT_EQ(native_.calls(), (std::vector<Call>{{"log", {"PLK", "after", 6}}}));
+    }
+}
+
+// Log is given no runtime: it writes through the bridge attached in the newest runtime that
+// lives, and a bridge is attached in the runtime it was made on.
+TEST_F(LogTest, WithTwoRuntimesAliveLinesGoThroughTheNewestRuntimesBridge) {
+    auto here = std::make_shared<SDKExtension>(rt());
+    {
+        auto there = rt::Runtime::manual();
+        RecordingExtension nativeThere(*there);
+        auto bridgeThere = std::make_shared<SDKExtension>(*there);
+        Log::sdkBridge = here;
+        Log::e("dropped: the newest runtime has none attached");
+        EXPECT_EQ(Log::sdkBridge.lock(), nullptr);
+        Log::sdkBridge = bridgeThere;
+        Log::e("there");
+        EXPECT_EQ(Log::sdkBridge.lock(), bridgeThere);
+        EXPECT_EQ(nativeThere.calls(), (std::vector<Call>{{"log", {"PLK", "there", 6}}}));
+        bridgeThere.reset();
+    }
+    Log::e("here");
+    EXPECT_EQ(native_.calls(), (std::vector<Call>{{"log", {"PLK", "here", 6}}}));
+    Log::sdkBridge = nullptr;  // detaches in the newest runtime
+    Log::e("dropped: detached");
+    EXPECT_EQ(native_.calls().size(), 1u);
+}
+
+TEST(LogWithoutRuntime, DropsLinesAndHasNoBridge) {
+    ASSERT_EQ(rt::classes::ClassWideState::newest(), nullptr);
+    EXPECT_NO_THROW(Log::e("x"));
+    EXPECT_NO_THROW(Log::sdkBridge = nullptr);
+    EXPECT_EQ(Log::sdkBridge.lock(), nullptr);
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ const MissingCase kMissing[] = {
 TEST_F(BridgeTest, WithoutTheExtensionEveryEdgeAnswersItsFallback) {
     for (const auto& c : kMissing) {
         SCOPED_TRACE(c.name);
-        freshProcessState();
-        rt().trace().clear();
-        native_.clearCalls();
+        freshRuntime();
         c.arrange(rt(), native_);
         SDKExtension bridge(rt());
         EXPECT_FALSE(bridge.hasExtension());
@@ -132,12 +130,55 @@ TEST_F(BridgeTest, ABridgeBuiltAfterTheFirstIsGoneTakesItsPlaceOnTheSameContext)
     EXPECT_EQ(native_.openings().size(), 1u);
 }
 
-TEST_F(BridgeTest, AFreshProcessStateOpensTheExtensionAgain) {
-    { SDKExtension first(rt()); }
-    freshProcessState();
-    SDKExtension again(rt());
-    EXPECT_EQ(native_.openings().size(), 2u);
-    EXPECT_TRUE(again.hasExtension());
+// Each runtime is a fresh process to the bridge: its first bridge opens the extension again and
+// hears the status messages, whatever the runtime before found, and its second opens nothing.
+TEST_F(BridgeTest, EachFreshRuntimeHasItsOwnFirstBridge) {
+    const bool refusedInRun[] = {false, true, false};
+    for (bool refused : refusedInRun) {
+        SCOPED_TRACE(refused ? "a run whose opening is refused" : "a run that opens");
+        freshRuntime();
+        if (refused) native_.refuseToOpen();
+        SDKExtension first(rt());
+        SDKExtension second(rt());
+        EXPECT_EQ(native_.openings(), std::vector<std::string>{""});
+        EXPECT_EQ(first.hasExtension(), !refused);
+        EXPECT_EQ(second.hasExtension(), !refused);
+        EXPECT_TRUE(first.chatAPI && first.gameAnalytics);
+        EXPECT_FALSE(second.chatAPI || second.gameAnalytics);
+        int heardByFirst = 0, heardBySecond = 0;
+        first.addEventListener("logout", counter(heardByFirst));
+        second.addEventListener("logout", counter(heardBySecond));
+        native_.post("logout");
+        deliver();
+        EXPECT_EQ(heardByFirst, refused ? 0 : 1);
+        EXPECT_EQ(heardBySecond, 0);
+    }
+}
+
+TEST_F(BridgeTest, TwoRuntimesAliveAtOnceEachHaveTheirOwnFirstBridgeAndContext) {
+    SDKExtension firstHere(rt());
+    auto there = rt::Runtime::manual();
+    RecordingExtension nativeThere(*there);
+    SDKExtension firstThere(*there);
+    SDKExtension secondHere(rt());
+    EXPECT_EQ(native_.openings().size(), 1u);
+    EXPECT_EQ(nativeThere.openings().size(), 1u);
+    EXPECT_TRUE(firstThere.chatAPI);
+    EXPECT_FALSE(secondHere.chatAPI);
+    int heardHere = 0, heardThere = 0;
+    firstHere.addEventListener("logout", counter(heardHere));
+    firstThere.addEventListener("logout", counter(heardThere));
+    nativeThere.post("logout");
+    there->loop().runDue();
+    EXPECT_EQ(heardThere, 1);
+    EXPECT_EQ(heardHere, 0);
+    native_.post("logout");
+    deliver();
+    EXPECT_EQ(heardHere, 1);
+    EXPECT_EQ(heardThere, 1);
+    secondHere.log("t", "m");
+    EXPECT_EQ(native_.calls(), (std::vector<Call>{{"log", {"t", "m", 4}}}));
+    EXPECT_TRUE(nativeThere.calls().empty());
 }
 
 }  // namespace

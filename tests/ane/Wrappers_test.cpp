@@ -180,8 +180,7 @@ TEST_F(WrapperTest, EachWrapperCallsAnswersAndFallsBackAsItsRowSays) {
         SCOPED_TRACE(c.wrapper);
         const std::string& function = c.call.function;
         {
-            freshProcessState();
-            native_.reset();
+            freshRuntime();
             SDKExtension bridge(rt());
             native_.answer(function, "r1");
             EXPECT_EQ(c.invoke(bridge), c.onText);
@@ -197,8 +196,7 @@ TEST_F(WrapperTest, EachWrapperCallsAnswersAndFallsBackAsItsRowSays) {
                 EXPECT_EQ(c.invoke(bridge), c.onFailure);
             }
         }
-        freshProcessState();
-        native_.reset();
+        freshRuntime();
         native_.refuseToOpen();
         SDKExtension unopened(rt());
         EXPECT_EQ(c.invoke(unopened), c.withoutContext);

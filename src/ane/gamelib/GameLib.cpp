@@ -10,9 +10,10 @@
 
 namespace ane::gamelib {
 
-GameLib::GameLib(rt::Runtime& runtime) : trace_(runtime.trace()) {
-    if (instance) return;
-    instance = this;
+GameLib::GameLib(rt::Runtime& runtime)
+    : trace_(runtime.trace()), classWide_(runtime.classWide().slot<ClassWide>()) {
+    if (classWide_.instance) return;
+    classWide_.instance = this;
     trace_.write("init GameLib");
     try {
         context = runtime.natives().createContext(EXTENSION_ID, "");
@@ -24,7 +25,7 @@ GameLib::GameLib(rt::Runtime& runtime) : trace_(runtime.trace()) {
 }
 
 GameLib::~GameLib() {
-    if (instance == this) instance = nullptr;
+    if (classWide_.instance == this) classWide_.instance = nullptr;
 }
 
 void GameLib::call(std::string_view function, std::vector<rt::native::NativeValue> args) {

@@ -21,8 +21,9 @@ class Trace;
 namespace ane::gamelib {
 
 // The bridge to the match-frame engine ("air.ane.gamesdk"): raw match data in, one frame per
-// step out. Only the first object opens the engine; no call tests for it or catches, so without
-// a context, or when the engine fails, each call raises rt::NativeError. Check hasExtension first.
+// step out. Only the first object of a runtime opens the engine; no call tests for it or catches,
+// so without a context, or when the engine fails, each call raises rt::NativeError. Check
+// hasExtension first.
 class GameLib : public rt::events::EventDispatcher {
 public:
     using Buffer = rt::native::NativeValue::Buffer;
@@ -46,16 +47,22 @@ public:
     void setKickOffTeam(std::int32_t val);
 
 protected:
-    // The first object constructed; cleared when it is destroyed, so the next one opens again.
-    static inline GameLib* instance = nullptr;
+    // Class-wide, one per runtime: the first object constructed; cleared when it is destroyed,
+    // so the next one opens again.
+    GameLib* instance() const { return classWide_.instance; }
     // The engine's context: the first object's only, and none when opening failed.
     std::shared_ptr<rt::native::NativeContext> context;
 
 private:
+    struct ClassWide {
+        GameLib* instance = nullptr;
+    };
+
     void call(std::string_view function, std::vector<rt::native::NativeValue> args = {});
     void sendRawData(std::string_view function, const Buffer& rawData);
 
     rt::trace::Trace& trace_;
+    ClassWide& classWide_;
 };
 
 }  // namespace ane::gamelib

@@ -22,32 +22,33 @@ bool equalsTrue(const NativeValue& value) {
 
 }  // namespace
 
-SDKExtension::SDKExtension(rt::Runtime& runtime) : trace_(runtime.trace()) {
-    if (instance) return;
-    instance = this;
-    open(runtime);
-    gameAnalytics = std::make_shared<umeng::GameAnalytics>(*extContext);
-    chatAPI = std::make_shared<chat::ChatAPI>(*extContext);
+SDKExtension::SDKExtension(rt::Runtime& runtime)
+    : runtime_(runtime), classWide_(runtime.classWide().slot<ClassWide>()) {
+    if (classWide_.instance) return;
+    classWide_.instance = this;
+    open();
+    gameAnalytics = std::make_shared<umeng::GameAnalytics>(*classWide_.extContext);
+    chatAPI = std::make_shared<chat::ChatAPI>(*classWide_.extContext);
 }
 
 SDKExtension::~SDKExtension() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (classWide_.instance != this) return;
+    classWide_.instance = nullptr;
     if (auto* opened = context(); opened && statusListener_) opened->removeEventListener(*statusListener_);
 }
 
-void SDKExtension::open(rt::Runtime& runtime) {
-    // The extension is opened once per process; a bridge that takes the place of a destroyed
+void SDKExtension::open() {
+    // The extension is opened once per runtime; a bridge that takes the place of a destroyed
     // first one adopts what that one found.
-    if (!extContext) {
-        std::shared_ptr<rt::native::NativeContext> opened;
+    if (!classWide_.extContext) {
+        Context opened;
         try {
-            opened = runtime.natives().createContext(EXTENSION_ID, "");
+            opened = runtime_.natives().createContext(EXTENSION_ID, "");
         } catch (const std::exception&) {
             opened = nullptr;
         }
-        extContext = opened;
-        if (!opened) trace_.write("SDKExtension 初始化失败");
+        classWide_.extContext = opened;
+        if (!opened) trace().write("SDKExtension 初始化失败");
     }
     if (auto* opened = context()) {
         statusListener_ = opened->addEventListener(rt::events::STATUS, [this](rt::events::Event& event) {
@@ -56,12 +57,11 @@ void SDKExtension::open(rt::Runtime& runtime) {
     }
 }
 
-void SDKExtension::resetProcessState() {
-    instance = nullptr;
-    extContext.reset();
+rt::native::NativeContext* SDKExtension::context() const {
+    return classWide_.extContext ? classWide_.extContext->get() : nullptr;
 }
 
-rt::native::NativeContext* SDKExtension::context() { return extContext ? extContext->get() : nullptr; }
+rt::trace::Trace& SDKExtension::trace() { return runtime_.trace(); }
 
 bool SDKExtension::hasExtension() const { return context() != nullptr; }
 
@@ -76,7 +76,7 @@ SDKExtension::Text SDKExtension::log(std::string_view tag, std::string_view msg,
 }
 
 void SDKExtension::keshTrace(std::string_view str) {
-    trace_.write(str);
+    trace().write(str);
     log(KESH_TRACE_TAG, str);
 }
 

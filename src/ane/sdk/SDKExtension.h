@@ -31,9 +31,9 @@ class GameAnalytics;
 
 namespace ane::sdk {
 
-// The bridge to the channel SDK extension. The first object constructed opens the extension and
-// hears its status messages; every object calls through the one class-wide context. The game
-// listens on the first object for ANEEvents.
+// The bridge to the channel SDK extension. The first object constructed on a runtime opens the
+// extension and hears its status messages; every object calls through the one class-wide context,
+// kept in the runtime's class-wide state. The game listens on the first object for ANEEvents.
 class SDKExtension : public rt::events::EventDispatcher, public constants::NativeFunctions {
 public:
     using Text = std::optional<std::string>;
@@ -46,6 +46,8 @@ public:
     ~SDKExtension() override;
 
     bool hasExtension() const;
+    // The runtime the bridge was made on; it holds the class-wide members.
+    rt::Runtime& runtime() const { return runtime_; }
 
     // Built over the class-wide context by the first bridge (also without a context); none on
     // every later bridge.
@@ -167,18 +169,15 @@ public:
     Text chooseImageOrVideo(std::int32_t type = -1);
     Text showAds(OptionalText data = std::nullopt);
 
-    // For tests and tools that run several runtimes in one process: forgets the class-wide
-    // instance and context, so that the next construction opens the extension again. Bridges
-    // still alive keep working only as later constructions do.
-    static void resetProcessState();
-
 protected:
-    // The first bridge constructed; cleared when it is destroyed, so a later bridge takes its
-    // place on the same context.
-    static inline SDKExtension* instance = nullptr;
-    // None until the first construction tried to open the extension; then the context, or a
-    // null context for good when opening failed.
-    static inline std::optional<std::shared_ptr<rt::native::NativeContext>> extContext;
+    using Context = std::shared_ptr<rt::native::NativeContext>;
+
+    // Class-wide, one per runtime. The first bridge constructed; cleared when it is destroyed,
+    // so a later bridge takes its place on the same context.
+    SDKExtension* instance() const { return classWide_.instance; }
+    // Class-wide, one per runtime. None until the first construction tried to open the
+    // extension; then the context, or a null context for good when opening failed.
+    const std::optional<Context>& extContext() const { return classWide_.extContext; }
 
     // Turns one status message into at most one ANEEvent dispatched on this object.
     virtual void sdkExtStatusHandler(const rt::native::StatusEvent& event);
@@ -188,7 +187,7 @@ protected:
     virtual void routeBaseMessage(const std::string& message);
     virtual void routeChatPayload(const std::optional<std::string>& payload);
 
-    rt::trace::Trace& trace() { return trace_; }
+    rt::trace::Trace& trace();
 
     // The wrapper pattern: one native call, its answer read by kind, its fallbacks without a
     // context and on a failing call (see Fallback).
@@ -209,11 +208,17 @@ private:
         std::optional<rt::native::NativeValue> result;  // set when the call returned
         Fallback fallback;                               // the answer otherwise
     };
-    Outcome attempt(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
-    static rt::native::NativeContext* context();
-    void open(rt::Runtime& runtime);
+    struct ClassWide {
+        SDKExtension* instance = nullptr;
+        std::optional<Context> extContext;
+    };
 
-    rt::trace::Trace& trace_;
+    Outcome attempt(std::string_view function, Args args, Fallback noContext, Fallback onFailure);
+    rt::native::NativeContext* context() const;
+    void open();
+
+    rt::Runtime& runtime_;
+    ClassWide& classWide_;
     std::optional<rt::events::ListenerId> statusListener_;
 };
 

@@ -19,8 +19,6 @@ ServiceFixture::~ServiceFixture() { freshProcessState(); }
 const std::vector<std::string>& ServiceFixture::notices() const { return host::app::LauncherNotices::told(); }
 
 void ServiceFixture::freshProcessState() {
-    ane::sdk::SDKExtension::resetProcessState();
-    logging::Log::sdkBridge.reset();
     host::app::LauncherNotices::clear();
     service::ServiceBase::serverIP.clear();
 }
