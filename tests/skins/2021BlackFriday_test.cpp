@@ -25,7 +25,7 @@ struct Shown {
 
 class BlackFridayPop : public testing_support::RuntimeFixture {
 protected:
-    std::shared_ptr<Skin_2021BlackFriday_Pop> pop = Skin_2021BlackFriday_Pop::create(rt());
+    std::shared_ptr<Skin_2021BlackFriday_Pop> pop = std::make_shared<Skin_2021BlackFriday_Pop>(rt());
     std::vector<Shown> shown;
 
     void SetUp() override {

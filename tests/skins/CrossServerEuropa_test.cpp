@@ -133,7 +133,7 @@ protected:
 
 TEST_F(EuropaBannerField, AButtonTheGamePutsInTheFieldGetsTheValuesAtTheNextFrameOne) {
     const auto& classes = libraries_.registry("CrossServerEuropa");
-    auto banner = skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC::create(rt(), classes);
+    auto banner = std::make_shared<skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC>(rt(), classes);
     frames(1);
     auto first = banner->getOldAwardBtn;
     first->setBgType(5);

@@ -12,7 +12,7 @@ using ShopItem = testing_support::RuntimeFixture;
 
 TEST_F(ShopItem, StaysOnTheStateTheGameChooses) {
     skins_test::registerApplicationClasses(rt().classes(), skins::builtLibraries());
-    auto item = skins::StarTransfer::Skin_StarTransfer_ShopItem::create(rt());
+    auto item = std::make_shared<skins::StarTransfer::Skin_StarTransfer_ShopItem>(rt());
     rt().root().addChild(item);
     frames(1);
     item->gotoAndStop(item->totalFrames());

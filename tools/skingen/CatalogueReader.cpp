@@ -261,7 +261,7 @@ SkinDef readSkin(const json& item, const Place& place, const Library& library) {
             Child child = readChild(children[i], at, library);
             if (skin.findChild(child.name)) at.fail("a second child named \"" + child.name + "\"");
             if (child.field == skin.className) at.fail("a child may not bear its skin's class name");
-            if (child.name == "create" || child.name == "build" || child.name == "Key" || child.name == "motionPlayback") {
+            if (child.name == "motionPlayback") {
                 at.fail("the name \"" + child.name + "\" is taken by the generated class");
             }
             skin.children.push_back(std::move(child));

@@ -69,12 +69,9 @@ std::string header(const Library& library, const SkinDef& skin) {
     out << "// " << (skin.timeline ? "Timeline clip" : "Skin") << " of library " << cppLiteral(library.name)
         << ".\n";
     out << "class " << skin.className << " : public ::skins::Skin {\npublic:\n";
-    out << "    // Buttons and art clips from the application's classes, or from those given.\n";
-    out << "    static std::shared_ptr<" << skin.className << "> create(rt::Runtime& runtime);\n";
-    out << "    static std::shared_ptr<" << skin.className
-        << "> create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
-    out << "    // Only create() makes one: children join a skin once it is owned.\n";
-    out << "    " << skin.className << "(Key, rt::Runtime& runtime);\n";
+    out << "    // Whole when made: buttons and art clips from the application's classes, or from those given.\n";
+    out << "    explicit " << skin.className << "(rt::Runtime& runtime);\n";
+    out << "    " << skin.className << "(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
     if (!skin.children.empty()) out << "\n";
     for (const Child& child : skin.children) {
         out << "    std::shared_ptr<" << fieldType(library, child) << "> " << child.field << ";\n";
@@ -82,7 +79,7 @@ std::string header(const Library& library, const SkinDef& skin) {
     if (!skin.motion.empty()) {
         out << "\n    const rt::motion::MotionPlayer& motionPlayback() const { return motionPlayback_; }\n";
     }
-    out << "\nprivate:\n    void build(const rt::classes::ClassRegistry& classes);\n";
+    out << "\nprivate:\n";
     for (const Child& child : skin.children) {
         if (!child.paramsAtFrame1) continue;
         out << "    // Once per button instance, from a frame script.\n";
@@ -118,7 +115,7 @@ void writeChild(std::ostringstream& out, const Library& library, const Child& ch
             if (child.className.empty()) {
                 out << "    " << f << " = std::make_shared<rt::display::Clip>(skinRuntime, " << child.frames << ");\n";
             } else {
-                out << "    " << f << " = " << fieldType(library, child) << "::create(skinRuntime, skinClasses);\n";
+                out << "    " << f << " = std::make_shared<" << fieldType(library, child) << ">(skinRuntime, skinClasses);\n";
             }
             if (child.stopped) out << "    " << f << "->stop();\n";
             break;
@@ -173,15 +170,12 @@ std::string source(const Library& library, const SkinDef& skin) {
     out << "#include \"skins/" << library.identifier << "/" << c << ".h\"\n\n";
     out << "#include \"rt/Runtime.h\"\n#include \"rt/classes/ClassRegistry.h\"\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
-    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime) { return create(runtime, runtime.classes()); }\n\n";
-    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes) {\n";
-    out << "    auto made = std::make_shared<" << c << ">(Key{}, runtime);\n    made->build(classes);\n    return made;\n}\n\n";
-    out << c << "::" << c << "(Key, rt::Runtime& runtime) : ::skins::Skin(runtime, " << skin.frames << ") {}\n\n";
+    out << c << "::" << c << "(rt::Runtime& runtime) : " << c << "(runtime, runtime.classes()) {}\n\n";
     const bool usesClasses = std::any_of(skin.children.begin(), skin.children.end(), [](const Child& child) {
         return child.kind == Kind::Button || child.kind == Kind::Art || !child.className.empty();
     });
-    out << "void " << c << "::build(const rt::classes::ClassRegistry&" << (usesClasses ? " skinClasses" : "") << ") {\n";
-    if (!skin.children.empty()) out << "    rt::Runtime& skinRuntime = rt::display::DisplayObject::runtime();\n";
+    out << c << "::" << c << "(rt::Runtime& skinRuntime, const rt::classes::ClassRegistry&"
+        << (usesClasses ? " skinClasses" : "") << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
     for (const Child& child : skin.children) writeChild(out, library, child);
     for (const FrameScript& script : skin.frameScripts) {
         out << "    rt::display::Clip::setFrameScript(" << script.frame << ", [this] {\n";
