@@ -22,7 +22,14 @@ DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime) {
 }
 
 DisplayObject::~DisplayObject() {
+    if (mask_) --mask_->masking_;
     if (hearsEnterFrame_) runtime_.ticker().forget(*this);
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask_) --mask_->masking_;
+    mask_ = std::move(mask);
+    if (mask_) ++mask_->masking_;
 }
 
 void DisplayObject::setRotation(double degrees) {

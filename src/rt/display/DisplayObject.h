@@ -54,7 +54,9 @@ public:
     void setBlendMode(std::string mode) { blendMode_ = std::move(mode); }
 
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-    void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    // A mask is not drawn, so it takes no presses wherever it stands.
+    bool isMask() const { return masking_ > 0; }
 
     const std::optional<Transform3D>& transform3D() const { return transform3D_; }
     void setTransform3D(std::optional<Transform3D> t) { transform3D_ = t; }
@@ -106,6 +108,7 @@ private:
     bool cacheAsBitmap_ = false;
     std::string blendMode_ = "normal";
     std::shared_ptr<DisplayObject> mask_;
+    int masking_ = 0;  // how many objects this one masks
     std::optional<Transform3D> transform3D_;
     Container* parent_ = nullptr;
     bool hearsEnterFrame_ = false;

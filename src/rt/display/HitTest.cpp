@@ -31,7 +31,7 @@ bool maskAdmits(const DisplayObject& object, Point stage, const Matrix& parentTo
 
 // A mask is drawn invisible as a rule, so its own visibility does not count, nor its own mask.
 bool coversContent(const DisplayObject& object, Point stage, const Matrix& parentToStage, bool asMask) {
-    if (!asMask && (!object.visible() || !maskAdmits(object, stage, parentToStage))) return false;
+    if (!asMask && (!object.visible() || object.isMask() || !maskAdmits(object, stage, parentToStage))) return false;
     const Matrix toStage = object.matrix().then(parentToStage);
     if (const auto* container = dynamic_cast<const Container*>(&object)) {
         for (const auto& child : container->children()) {
@@ -44,7 +44,7 @@ bool coversContent(const DisplayObject& object, Point stage, const Matrix& paren
 }
 
 Hit find(const DisplayObject& object, Point stage, const Matrix& parentToStage) {
-    if (!object.visible() || !maskAdmits(object, stage, parentToStage)) return {};
+    if (!object.visible() || object.isMask() || !maskAdmits(object, stage, parentToStage)) return {};
     const Matrix toStage = object.matrix().then(parentToStage);
     if (const auto* container = dynamic_cast<const Container*>(&object)) {
         if (!container->mouseChildren()) {
@@ -62,10 +62,10 @@ Hit find(const DisplayObject& object, Point stage, const Matrix& parentToStage) 
         }
         return {};
     }
+    if (!object.mouseEnabled()) return {};
     const auto inverse = toStage.inverted();
     if (!inverse || !object.localBounds().contains(inverse->apply(stage))) return {};
-    if (!takesInputItself(object)) return {Outcome::Content, nullptr};
-    return object.mouseEnabled() ? Hit{Outcome::Target, &object} : Hit{};
+    return takesInputItself(object) ? Hit{Outcome::Target, &object} : Hit{Outcome::Content, nullptr};
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ class DisplayObject;
 
 // Which object takes a press at a point of the stage. The tree is searched from the top (last
 // child first); only visible objects count, each through its transform, and a mask clips what
-// it masks. Drawn content (shapes, bitmaps) belongs to its container. An object whose mouse
-// input is off lets the press through to what lies below it; a container whose children's
+// it masks and takes no press itself. Drawn content (shapes, bitmaps) belongs to its container.
+// An object whose mouse input is off lets the press through to what lies below it; a container whose children's
 // input is off takes any press on its content itself, or lets it through when its own input
 // is off too.
 class HitTest {

@@ -123,6 +123,15 @@ const HitCase kHitCases[] = {
          s.high->setMask(mask);
      },
      {160, 160}, "low"},
+    {"a mask takes no press where it stands",
+     [](Scene& s) {
+         auto mask = s.maskAt({0, 0, 200, 200});
+         s.panel->addChild(mask);
+         s.low->setMask(mask);
+     },
+     {160, 160}, "high"},
+    {"drawn content without mouse input lets the press through",
+     [](Scene& s) { s.high->getChildAt(0)->setMouseEnabled(false); }, {160, 160}, "low"},
     {"a masked container clips its children",
      [](Scene& s) { s.panel->setMask(s.maskAt({100, 100, 30, 30})); }, {160, 160}, "back"},
 };
