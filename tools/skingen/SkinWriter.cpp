@@ -8,6 +8,8 @@
 #include <cctype>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace skingen {
 namespace {
@@ -143,9 +145,24 @@ void writeChild(std::ostringstream& out, const Library& library, const Child& ch
 }
 
 void writeMotion(std::ostringstream& out, const SkinDef& skin) {
+    // A track holds its target itself: a named child's field, or an unnamed clip of its own,
+    // added above the named children.
+    std::vector<std::string> targets;
+    for (std::size_t i = 0; i < skin.motion.size(); ++i) {
+        const Motion& m = skin.motion[i];
+        if (!m.target.empty()) {
+            targets.push_back(skin.findChild(m.target)->field);
+            continue;
+        }
+        const std::string part = "motionPart" + std::to_string(i);
+        out << "    auto " << part << " = std::make_shared<rt::display::Clip>(skinRuntime, 1);\n";
+        out << "    rt::display::Container::addChild(" << part << ");\n";
+        targets.push_back(part);
+    }
     out << "    motionPlayback_.attach(*this, {\n";
-    for (const Motion& m : skin.motion) {
-        out << "        rt::motion::MotionTrack{" << cppLiteral(m.target) << ", " << m.from << ", " << m.to << ", "
+    for (std::size_t i = 0; i < skin.motion.size(); ++i) {
+        const Motion& m = skin.motion[i];
+        out << "        rt::motion::MotionTrack{" << targets[i] << ", " << m.from << ", " << m.to << ", "
             << (m.is3D ? "true" : "false") << ", " << cppLiteral(m.blendMode) << ", {\n";
         for (const Keyframe& k : m.keyframes) {
             const Numbers& v = k.values;
@@ -153,8 +170,8 @@ void writeMotion(std::ostringstream& out, const SkinDef& skin) {
             const char* keys[] = {"x", "y", "z", "scaleX", "scaleY", "scaleZ", "rotation", "rotationX", "rotationY",
                                   "rotationZ", "alpha"};
             const double defaults[] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1};
-            for (std::size_t i = 0; i < std::size(keys); ++i) {
-                out << (i ? ", " : "") << realLiteral(number(v, keys[i], defaults[i]));
+            for (std::size_t j = 0; j < std::size(keys); ++j) {
+                out << (j ? ", " : "") << realLiteral(number(v, keys[j], defaults[j]));
             }
             out << "}},\n";
         }
