@@ -65,7 +65,9 @@ std::string header(const Library& library, const SkinDef& skin) {
     if (kinds.contains(Kind::Button)) out << "#include \"com/ui/component/TouchButtonBase.h\"\n";
     if (!skin.motion.empty()) out << "#include \"rt/motion/MotionPlayer.h\"\n";
     for (const std::string& name : inner) out << "#include \"skins/" << library.identifier << "/" << name << ".h\"\n";
-    out << "\n#include <memory>\n\n";
+    const bool remembers = std::any_of(skin.children.begin(), skin.children.end(),
+                                       [](const Child& child) { return child.paramsAtFrame1; });
+    out << "\n#include <memory>\n" << (remembers ? "#include <vector>\n" : "") << "\n";
     out << "namespace rt::classes {\nclass ClassRegistry;\n}\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
     out << "// " << (skin.timeline ? "Timeline clip" : "Skin") << " of library " << cppLiteral(library.name)
@@ -86,7 +88,8 @@ std::string header(const Library& library, const SkinDef& skin) {
         if (!child.paramsAtFrame1) continue;
         out << "    // Once per button instance, from a frame script.\n";
         out << "    void applyParams_" << child.name << "();\n";
-        out << "    std::weak_ptr<" << kButtonType << "> paramsGiven_" << child.name << "_;\n";
+        out << "    // Every instance served, held weakly: none is kept alive, and gone ones are dropped.\n";
+        out << "    std::vector<std::weak_ptr<" << kButtonType << ">> paramsGiven_" << child.name << "_;\n";
     }
     if (!skin.motion.empty()) out << "    rt::motion::MotionPlayer motionPlayback_;\n";
     out << "};\n\n}  // namespace skins::" << library.identifier << "\n";
@@ -204,9 +207,12 @@ std::string source(const Library& library, const SkinDef& skin) {
     for (const Child& child : skin.children) {
         if (!child.paramsAtFrame1) continue;
         out << "\nvoid " << c << "::applyParams_" << child.name << "() {\n";
-        out << "    if (!" << child.field << " || paramsGiven_" << child.name << "_.lock() == " << child.field
-            << ") return;\n";
-        out << "    paramsGiven_" << child.name << "_ = " << child.field << ";\n";
+        const std::string given = "paramsGiven_" + child.name + "_";
+        out << "    if (!" << child.field << ") return;\n";
+        out << "    std::erase_if(" << given << ", [](const auto& served) { return served.expired(); });\n";
+        out << "    for (const auto& served : " << given << ") {\n";
+        out << "        if (served.lock() == " << child.field << ") return;\n    }\n";
+        out << "    " << given << ".push_back(" << child.field << ");\n";
         writeParams(out, child, "    ");
         out << "}\n";
     }
