@@ -5,6 +5,7 @@
 #include "app/TouchButtonClasses.h"
 #include "com/ui/component/TouchButtonBase.h"
 #include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
 #include "rt/errors/ArgumentError.h"
 #include "rt/errors/ClassNotFoundError.h"
@@ -416,6 +417,24 @@ TEST_F(TouchButtonTest, TwoLabelsAndAButtonShownInOneFrameEachRegisterOnce) {
     EXPECT_EQ(countOf(button.get()), 1u);
     frames(3);
     EXPECT_EQ(registered.size(), 3u);
+}
+
+// A root that refuses to be queried counts as the control being on it.
+TEST_F(TouchButtonTest, ARootRefusingQueriesCountsAsTheControlsBeingOnIt) {
+    rt().classes().registerBitmap("Icon_Coin", [] { return std::make_shared<rt::display::BitmapData>(30, 30); });
+    auto b = placed();
+    auto label = std::make_shared<host::app::LangLabel>(rt());
+    rt().root().setRestrictions({false, false, true});
+    rt().root().addChild(b);  // the first runs come at once, as the root cannot be asked
+    rt().root().addChild(label);
+    EXPECT_EQ(countOf(b.get()), 1u);
+    EXPECT_EQ(countOf(label.get()), 1u);
+    b->setLangId("ok");
+    EXPECT_EQ(countOf(b.get()), 2u);
+    b->setIconClass("Icon_Coin");
+    EXPECT_NE(b->icon(), nullptr);
+    frames(2);
+    EXPECT_EQ(loop().uncaughtErrors(), 0u);
 }
 
 TEST_F(TouchButtonTest, NeverShownButtonNeverLaysOut) {

@@ -2,6 +2,7 @@
 
 #include "LangEvent.h"
 #include "com/ui/component/ColorText.h"
+#include "com/ui/component/ShownRoot.h"
 #include "com/ui/component/SymbolPart.h"
 #include "com/ui/component/TextFormatClone.h"
 
@@ -36,7 +37,7 @@ LangLabelBase::LangLabelBase(rt::Runtime& runtime, Symbol symbol, std::optional<
     setDoubleClickEnabled(false);
 
     deferred_.addToStageMethod = [this] {
-        if (auto* stage = root()) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+        if (auto* stage = shownRoot(*this)) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
     };
     callLater(&LangLabelBase::updateText);
 }

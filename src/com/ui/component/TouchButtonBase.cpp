@@ -1,6 +1,7 @@
 #include "com/ui/component/TouchButtonBase.h"
 
 #include "LangEvent.h"
+#include "com/ui/component/ShownRoot.h"
 #include "com/ui/component/SymbolPart.h"
 #include "com/ui/component/TextFormatClone.h"
 #include "rt/Runtime.h"
@@ -174,12 +175,12 @@ void TouchButtonBase::setTextOffsetRight(int offset) {
 
 void TouchButtonBase::setLangId(std::string id) {
     langId_ = std::move(id);
-    if (onRoot()) announceOnRoot();
+    announceOnRoot();
     callLater(&TouchButtonBase::layout);
 }
 
 void TouchButtonBase::announceOnRoot() {
-    if (auto* stage = root()) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+    if (auto* stage = shownRoot(*this)) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
 }
 
 void TouchButtonBase::setFontName(const std::string& fontName, int fontType, bool embedded,
@@ -347,7 +348,7 @@ void TouchButtonBase::setIconClass(std::string name) {
     iconClass_ = std::move(name);
     removeIcon();
     if (iconClass_.empty()) return;
-    if (onRoot()) loadIcon();
+    if (shownRoot(*this)) loadIcon();
 }
 
 void TouchButtonBase::loadIcon() {
