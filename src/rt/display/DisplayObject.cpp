@@ -93,12 +93,13 @@ bool DisplayObject::dispatchWith(events::Event& event, const ErrorHandler* onErr
     // The path is fixed when the dispatch begins; listeners that move objects do not change it.
     // Each ancestor is held for the dispatch, except one still in its constructor, which its
     // constructor keeps alive anyway.
-    std::vector<DisplayObject*> ancestors;
-    std::vector<std::shared_ptr<DisplayObject>> held;
-    for (DisplayObject* p = parent_; p; p = p->parent_) {
-        ancestors.push_back(p);
-        if (auto owned = p->weak_from_this().lock()) held.push_back(std::move(owned));
-    }
+    struct Ancestor {
+        DisplayObject* object;
+        std::shared_ptr<DisplayObject> hold;
+        DisplayObject* operator->() const { return object; }
+    };
+    std::vector<Ancestor> ancestors;
+    for (DisplayObject* p = parent_; p; p = p->parent_) ancestors.push_back({p, p->weak_from_this().lock()});
     setTarget(event, this);
     for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped(); ++it) {
         (*it)->notifyListeners(event, events::EventPhase::Capturing, onError);

@@ -383,7 +383,7 @@ void TouchButtonBase::setIcon(std::shared_ptr<rt::display::DisplayObject> icon) 
 }
 
 void TouchButtonBase::removeIcon() {
-    if (icon_ && icon_->parent().get() == this) removeChild(icon_);
+    if (icon_ && icon_->isChildOf(this)) removeChild(icon_);
     icon_.reset();
 }
 
