@@ -73,7 +73,7 @@ void BM_TickScriptedSkins(benchmark::State& state) {
     auto runtime = rt::Runtime::manual();
     std::vector<std::shared_ptr<skins::Game::Skin_Game_FirstPass>> clips;
     for (int i = 0; i < kAnimated; ++i) {
-        auto clip = skins::Game::Skin_Game_FirstPass::create(*runtime);
+        auto clip = std::make_shared<skins::Game::Skin_Game_FirstPass>(*runtime);
         clip->addEventListener("state1", [c = clip.get()](rt::events::Event&) { c->play(); });
         clip->addEventListener("complete", [c = clip.get()](rt::events::Event&) { c->gotoAndPlay(1); });
         runtime->root().addChild(clip);

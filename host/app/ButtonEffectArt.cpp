@@ -73,7 +73,7 @@ void registerButtonEffectArt(rt::classes::ClassRegistry& classes) {
     classes.registerClass(ButtonEffects::kReflectionMaskClass,
                           [](rt::Runtime& r) { return sprite(r, {0, 0, 48, 68}, 0xFFFFFF, 1); });
     classes.registerClass(com::ui::component::Skin_TouchButton_StarMc::kClassName, [](rt::Runtime& r) {
-        return com::ui::component::Skin_TouchButton_StarMc::create(
+        return std::make_shared<com::ui::component::Skin_TouchButton_StarMc>(
             r, variants(r, {-10, -10, 20, 20}, {0xFFE066, 0x66E0FF}, 1));
     });
 }

@@ -20,7 +20,7 @@ void registerTouchButtons(rt::Runtime& runtime, const std::vector<std::string>& 
     registerButtonEffectArt(runtime.classes());
     for (const auto& name : names) {
         runtime.classes().registerClass(name, [name](rt::Runtime& r) {
-            return com::ui::component::TouchButtonBase::create<FeatureTouchButton>(r, name);
+            return std::make_shared<FeatureTouchButton>(r, name);
         });
     }
 }

@@ -3,8 +3,6 @@
 #include "app/TouchButtonClasses.h"
 #include "com/ui/component/TouchButtonBase.h"
 #include "rt/Runtime.h"
-#include "rt/events/Event.h"
-#include "rt/events/EventTypes.h"
 
 #include <chrono>
 #include <iomanip>
@@ -43,9 +41,10 @@ void demoEffects(Output& output) {
     }
 
     const auto& cont = button->container();
+    // The player taps the middle of the button.
+    const rt::display::Point middle{button->x() + button->width() / 2, button->y() + button->height() / 2};
     const auto tap = [&] {
-        rt::events::Event click(rt::events::CLICK, true);
-        button->background()->dispatchEvent(click);
+        runtime->root().tap(middle);
         output.out << seconds() << " s: tap, cont scale " << cont->scaleX() << ", press lock "
                    << (button->pressLocked() ? "on" : "off") << '\n';
     };

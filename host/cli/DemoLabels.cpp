@@ -21,9 +21,9 @@ void demoLabels(Output& output) {
         auto* label = dynamic_cast<com::ui::component::LangLabelBase*>(static_cast<LangEvent&>(e).langTarget);
         if (label) output.out << "frame " << loop.frameCount() << ": registered \"" << label->langId() << "\"\n";
     });
-    auto title = com::ui::component::LangLabelBase::create<app::LangLabel>(*runtime);
+    auto title = std::make_shared<app::LangLabel>(*runtime);
     title->setLangId("label_title");
-    auto tip = com::ui::component::LangLabelBase::create<app::LangLabel>(*runtime);
+    auto tip = std::make_shared<app::LangLabel>(*runtime);
     tip->setLangId("label_tip");
     loop.advanceFrames(1);
     output.out << "not shown yet: " << manager.registrations() << " registered\n";

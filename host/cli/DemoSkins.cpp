@@ -46,7 +46,7 @@ void demoSkins(Output& output) {
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
     host::app::registerArtClasses(runtime->classes());
 
-    auto start = ::skins::Game::Skin_Game_Start_Animation::create(*runtime);
+    auto start = std::make_shared<::skins::Game::Skin_Game_Start_Animation>(*runtime);
     printEvents(*start, {"state1"}, output);
     runtime->root().addChild(start);
     runtime->loop().advanceFrames(1);
@@ -62,7 +62,7 @@ void demoSkins(Output& output) {
     output.out << "holds on frame " << start->currentFrame() << '\n';
     runtime->root().removeChild(start);
 
-    auto win = ::skins::Game::Skin_Game_EndAnim_Win::create(*runtime);
+    auto win = std::make_shared<::skins::Game::Skin_Game_EndAnim_Win>(*runtime);
     win->homeScore->gotoAndStop(4);
     win->awayScore->gotoAndStop(2);
     output.out << "end animation of a win, score " << win->homeScore->currentFrame() - 1 << "-"

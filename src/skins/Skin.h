@@ -25,11 +25,6 @@ public:
     const Values& values() const { return values_; }
 
 protected:
-    // Lets only the generated create() functions construct a skin.
-    struct Key {
-        explicit Key() = default;
-    };
-
     // A frame event: plain, not bubbling, on this clip; listeners run inside the frame script.
     void dispatchFrameEvent(std::string_view type);
     // Where the editor put a child made through a class registry.

@@ -2,6 +2,8 @@
 #include "support/RuntimeFixture.h"
 
 #include "rt/display/Transform3D.h"
+#include "rt/errors/ArgumentError.h"
+#include "rt/motion/MotionPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +27,16 @@ struct Shown {
 
 class BlackFridayPop : public testing_support::RuntimeFixture {
 protected:
-    std::shared_ptr<Skin_2021BlackFriday_Pop> pop = Skin_2021BlackFriday_Pop::create(rt());
+    std::shared_ptr<Skin_2021BlackFriday_Pop> pop = std::make_shared<Skin_2021BlackFriday_Pop>(rt());
+    // The two bursts have no names: they are the pop's drawn children, in order.
+    std::shared_ptr<rt::display::DisplayObject> light1 = pop->getChildAt(0);
+    std::shared_ptr<rt::display::DisplayObject> light2 = pop->getChildAt(1);
     std::vector<Shown> shown;
 
     void SetUp() override {
         // Added after the motion's own observer, so it sees each frame already posed.
         pop->addFrameObserver([this](int frame) {
-            shown.push_back({frame, pop->light1->transform3D(), pop->light2->transform3D(),
-                             pop->light1->alpha(), pop->light2->alpha()});
+            shown.push_back({frame, light1->transform3D(), light2->transform3D(), light1->alpha(), light2->alpha()});
         });
         rt().root().addChild(pop);
     }
@@ -41,8 +45,8 @@ protected:
 TEST_F(BlackFridayPop, EachLightBurstMovesOverItsOwnSpanAndEndsWherePopHolds) {
     const auto& tracks = pop->motionPlayback().tracks();
     ASSERT_EQ(tracks.size(), 2u);
-    EXPECT_EQ(tracks[0].target, "light1");
-    EXPECT_EQ(tracks[1].target, "light2");
+    EXPECT_EQ(tracks[0].target.lock(), light1);
+    EXPECT_EQ(tracks[1].target.lock(), light2);
     EXPECT_EQ(tracks[0].from, 4);
     EXPECT_EQ(tracks[1].from, 10);
     for (const auto& track : tracks) {
@@ -51,8 +55,8 @@ TEST_F(BlackFridayPop, EachLightBurstMovesOverItsOwnSpanAndEndsWherePopHolds) {
         EXPECT_EQ(track.keyframes.front().frame, track.from);
         EXPECT_EQ(track.keyframes.back().frame, track.to);
     }
-    EXPECT_EQ(pop->light1->blendMode(), "add");
-    EXPECT_EQ(pop->light2->blendMode(), "add");
+    EXPECT_EQ(light1->blendMode(), "add");
+    EXPECT_EQ(light2->blendMode(), "add");
 
     frames(90);
     ASSERT_EQ(shown.size(), 90u);
@@ -79,14 +83,29 @@ TEST_F(BlackFridayPop, EachLightBurstMovesOverItsOwnSpanAndEndsWherePopHolds) {
     EXPECT_EQ(last.alpha2, tracks[1].keyframes.back().pose.alpha);
 
     frames(60);
-    EXPECT_EQ(pop->light1->transform3D(), last.light1);
-    EXPECT_EQ(pop->light2->transform3D(), last.light2);
+    EXPECT_EQ(light1->transform3D(), last.light1);
+    EXPECT_EQ(light2->transform3D(), last.light2);
 }
 
-TEST_F(BlackFridayPop, MotionStateIsNoChildOfThePop) {
+TEST_F(BlackFridayPop, TheBurstsAreUnnamedAndTheMotionStateIsNoChild) {
     ASSERT_EQ(pop->numChildren(), 2u);
-    EXPECT_EQ(pop->getChildAt(0), pop->light1);
-    EXPECT_EQ(pop->getChildAt(1), pop->light2);
+    EXPECT_EQ(light1->name(), "");
+    EXPECT_EQ(light2->name(), "");
+    EXPECT_NE(light1, light2);
+}
+
+TEST(MotionPlayer, RefusesATrackWhoseTargetIsNoChildOfTheClip) {
+    auto runtime = rt::Runtime::manual();
+    auto clip = std::make_shared<rt::display::Clip>(*runtime, 10);
+    clip->setName("pop");
+    auto stranger = std::make_shared<rt::display::Clip>(*runtime, 1);
+    rt::motion::MotionPlayer player;
+    try {
+        player.attach(*clip, {rt::motion::MotionTrack{stranger, 1, 10, false, "", {{1, {}}}}});
+        FAIL() << "no error";
+    } catch (const rt::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "motion of clip \"pop\": track 0 moves no child of the clip");
+    }
 }
 
 }  // namespace

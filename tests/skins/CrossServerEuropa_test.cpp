@@ -133,7 +133,7 @@ protected:
 
 TEST_F(EuropaBannerField, AButtonTheGamePutsInTheFieldGetsTheValuesAtTheNextFrameOne) {
     const auto& classes = libraries_.registry("CrossServerEuropa");
-    auto banner = skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC::create(rt(), classes);
+    auto banner = std::make_shared<skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC>(rt(), classes);
     frames(1);
     auto first = banner->getOldAwardBtn;
     first->setBgType(5);
@@ -147,6 +147,35 @@ TEST_F(EuropaBannerField, AButtonTheGamePutsInTheFieldGetsTheValuesAtTheNextFram
     EXPECT_EQ(replacement->bgType(), 3);
     EXPECT_EQ(replacement->langId(), "crossEuropa_getOldAward");
     EXPECT_EQ(first->bgType(), 5);
+}
+
+TEST_F(EuropaBannerField, EveryButtonServedIsRememberedWhenItComesBack) {
+    const auto& classes = libraries_.registry("CrossServerEuropa");
+    auto banner = std::make_shared<skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC>(rt(), classes);
+    frames(1);
+    auto a = banner->getOldAwardBtn;
+    a->setLangId("game");
+
+    auto b = classes.createAs<TouchButtonBase>("TouchButton_CrossServerEuropa", rt());
+    banner->getOldAwardBtn = b;
+    frames(banner->totalFrames());
+    ASSERT_EQ(banner->currentFrame(), 1);
+    EXPECT_EQ(b->langId(), "crossEuropa_getOldAward");
+
+    banner->getOldAwardBtn = a;
+    banner->gotoAndStop(3);
+    banner->gotoAndPlay(1);
+    EXPECT_EQ(a->langId(), "game");
+}
+
+TEST_F(EuropaBannerField, AButtonServedAndDroppedIsNotKeptAlive) {
+    const auto& classes = libraries_.registry("CrossServerEuropa");
+    auto banner = std::make_shared<skins::CrossServerEuropa::Skin_CrossServerEuropa_Award_BannerMC>(rt(), classes);
+    frames(1);
+    std::weak_ptr<TouchButtonBase> first = banner->getOldAwardBtn;
+    banner->removeChild(banner->getOldAwardBtn);
+    banner->getOldAwardBtn = classes.createAs<TouchButtonBase>("TouchButton_CrossServerEuropa", rt());
+    EXPECT_TRUE(first.expired());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const HeldCase& c) {
 template <class T>
 HeldCase held(std::string clip, int holdFrame) {
     return {std::move(clip),
-            [](rt::Runtime& runtime) -> std::shared_ptr<skins::Skin> { return T::create(runtime); },
+            [](rt::Runtime& runtime) -> std::shared_ptr<skins::Skin> { return std::make_shared<T>(runtime); },
             holdFrame};
 }
 

@@ -38,12 +38,17 @@ TEST_P(EveryLibrary, BuildsEverySkinWithEachChildUnderItsNameAndKind) {
         auto skin = libraries.create(library.name, info.className, rt());
         ASSERT_NE(skin, nullptr);
         EXPECT_EQ(skin->totalFrames(), info.frames);
-        ASSERT_EQ(skin->numChildren(), info.children.size());
+        // The named children in order, then only the unnamed clips that editor-drawn motion moves.
+        ASSERT_GE(skin->numChildren(), info.children.size());
         for (std::size_t i = 0; i < info.children.size(); ++i) {
             const skins::ChildInfo& child = info.children[i];
             SCOPED_TRACE(std::string(child.name));
             EXPECT_EQ(skin->getChildAt(i)->name(), child.name);
             EXPECT_TRUE(ofKind(skin->getChildByName(child.name), child.kind)) << skins::kindName(child.kind);
+        }
+        for (std::size_t i = info.children.size(); i < skin->numChildren(); ++i) {
+            EXPECT_EQ(skin->getChildAt(i)->name(), "");
+            EXPECT_NE(std::dynamic_pointer_cast<rt::display::Clip>(skin->getChildAt(i)), nullptr);
         }
         for (const skins::FrameScriptInfo& script : info.frameScripts) {
             EXPECT_TRUE(skin->hasFrameScript(script.frame)) << "frame " << script.frame;

@@ -69,7 +69,7 @@ TEST_F(SkinFixtures, UnknownNamesAreErrorsNamingThem) {
 }
 
 TEST_F(SkinFixtures, EditorParametersComeBeforeTheFirstDeferredLayout) {
-    auto pop = skins::FirstFixture::Skin_Shared_Pop::create(rt());
+    auto pop = std::make_shared<skins::FirstFixture::Skin_Shared_Pop>(rt());
     auto ok = std::dynamic_pointer_cast<TestButton>(pop->okBtn);
     auto plain = std::dynamic_pointer_cast<TestButton>(pop->plainBtn);
     ASSERT_TRUE(ok && plain);
@@ -88,7 +88,7 @@ TEST_F(SkinFixtures, EditorParametersComeBeforeTheFirstDeferredLayout) {
 }
 
 TEST_F(SkinFixtures, FrameOneParametersArriveOncePerButtonInstance) {
-    auto banner = skins::FirstFixture::Skin_Fixture_Banner::create(rt());
+    auto banner = std::make_shared<skins::FirstFixture::Skin_Fixture_Banner>(rt());
     EXPECT_EQ(banner->getOldAwardBtn->label(), "");
     frames(1);
     EXPECT_EQ(banner->getOldAwardBtn->label(), "Old award");
@@ -104,7 +104,7 @@ TEST_F(SkinFixtures, FrameOneParametersArriveOncePerButtonInstance) {
 }
 
 TEST_F(SkinFixtures, TimelineClipChildRunsItsOwnScripts) {
-    auto holder = skins::FirstFixture::Skin_Fixture_Holder::create(rt());
+    auto holder = std::make_shared<skins::FirstFixture::Skin_Fixture_Holder>(rt());
     ASSERT_TRUE(holder->panel->nameTxt);
     int done = 0;
     holder->panel->addEventListener("done", [&done](rt::events::Event&) { ++done; });
@@ -123,7 +123,7 @@ struct PoseCase {
 };
 
 TEST_F(SkinFixtures, MotionPosesItsChildrenAsTheFrameChanges) {
-    auto holder = skins::FirstFixture::Skin_Fixture_Holder::create(rt());
+    auto holder = std::make_shared<skins::FirstFixture::Skin_Fixture_Holder>(rt());
     EXPECT_EQ(holder->light->blendMode(), "add");
     EXPECT_EQ(holder->card->transform3D(), (rt::display::Transform3D{10, 0, 40, 0, -20, 0, 1, 1, 1}));
     EXPECT_EQ(holder->motionPlayback().tracks().size(), 2u);

@@ -26,7 +26,7 @@ using Make = std::function<std::shared_ptr<skins::Skin>(rt::Runtime&)>;
 
 template <class T>
 Make maker() {
-    return [](rt::Runtime& runtime) -> std::shared_ptr<skins::Skin> { return T::create(runtime); };
+    return [](rt::Runtime& runtime) -> std::shared_ptr<skins::Skin> { return std::make_shared<T>(runtime); };
 }
 
 struct OneShot {

@@ -36,6 +36,10 @@ const RefusedCase kRefused[] = {
      R"(skin "Skin_A": child "c": "Skin_B" is no timeline clip of this library)"},
     {"TimelineClipHoldingItself", R"([{"class": "Bad_LoopClip", "timeline": true, "children": [{"name": "c", "kind": "clip", "class": "Bad_LoopClip"}]}])",
      R"(timeline clip "Bad_LoopClip" contains itself)"},
+    {"MotionWithATargetAndUnnamed", R"([{"class": "Skin_A", "frames": 2, "children": [{"name": "c", "kind": "clip"}], "motion": [{"target": "c", "unnamed": true, "from": 1, "to": 2, "keyframes": [{"frame": 1}]}]}])",
+     R"(skins[0] "Skin_A" motion[0]: a motion has a target or is unnamed, not both)"},
+    {"MotionUnnamedFalse", R"([{"class": "Skin_A", "frames": 2, "motion": [{"unnamed": false, "from": 1, "to": 2, "keyframes": [{"frame": 1}]}]}])",
+     R"(skins[0] "Skin_A" motion[0]: unnamed must be true)"},
     {"ArtWithoutClass", R"([{"class": "Skin_A", "children": [{"name": "coin", "kind": "art"}]}])",
      R"(skins[0] "Skin_A" children[0] "coin": an art child needs its "class")"},
 };

@@ -59,6 +59,7 @@ struct Keyframe {
 };
 
 struct Motion {
+    // The child it moves; empty for a motion that moves an unnamed clip of its own.
     std::string target;
     int from = 1;
     int to = 1;

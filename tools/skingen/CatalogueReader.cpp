@@ -202,10 +202,15 @@ Action readAction(const json& value, const Place& place, const SkinDef& skin) {
 
 Motion readMotion(const json& item, const Place& place, const SkinDef& skin) {
     if (!item.is_object()) place.fail("a motion must be an object");
-    onlyMembers(item, place, {"target", "from", "to", "blendMode", "keyframes"});
+    onlyMembers(item, place, {"target", "unnamed", "from", "to", "blendMode", "keyframes"});
     Motion motion;
-    motion.target = identifier(member(item, "target", place), place, "target");
-    if (!skin.findChild(motion.target)) place.fail("target \"" + motion.target + "\" is no child of the skin");
+    if (item.contains("unnamed")) {
+        if (!item["unnamed"].is_boolean() || !item["unnamed"].get<bool>()) place.fail("unnamed must be true");
+        if (item.contains("target")) place.fail("a motion has a target or is unnamed, not both");
+    } else {
+        motion.target = identifier(member(item, "target", place), place, "target");
+        if (!skin.findChild(motion.target)) place.fail("target \"" + motion.target + "\" is no child of the skin");
+    }
     motion.from = whole(member(item, "from", place), place, "from", 1);
     motion.to = whole(member(item, "to", place), place, "to", motion.from);
     if (motion.to > skin.frames) place.fail("to " + std::to_string(motion.to) + " is past the last frame");
@@ -261,7 +266,7 @@ SkinDef readSkin(const json& item, const Place& place, const Library& library) {
             Child child = readChild(children[i], at, library);
             if (skin.findChild(child.name)) at.fail("a second child named \"" + child.name + "\"");
             if (child.field == skin.className) at.fail("a child may not bear its skin's class name");
-            if (child.name == "create" || child.name == "build" || child.name == "Key" || child.name == "motionPlayback") {
+            if (child.name == "motionPlayback") {
                 at.fail("the name \"" + child.name + "\" is taken by the generated class");
             }
             skin.children.push_back(std::move(child));

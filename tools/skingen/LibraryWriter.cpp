@@ -32,7 +32,7 @@ std::string registrySource(const Library& library) {
     for (const SkinDef& skin : library.skins) {
         out << "    registry->registerClass(" << cppLiteral(skin.className)
             << ", [self](rt::Runtime& runtime) -> std::shared_ptr<rt::display::DisplayObject> {\n"
-            << "        return " << skin.className << "::create(runtime, *self);\n    });\n";
+            << "        return std::make_shared<" << skin.className << ">(runtime, *self);\n    });\n";
     }
     out << "    return registry;\n}\n\n}  // namespace skins::" << library.identifier << "\n";
     return out.str();

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace skingen {
 namespace {
@@ -63,18 +65,17 @@ std::string header(const Library& library, const SkinDef& skin) {
     if (kinds.contains(Kind::Button)) out << "#include \"com/ui/component/TouchButtonBase.h\"\n";
     if (!skin.motion.empty()) out << "#include \"rt/motion/MotionPlayer.h\"\n";
     for (const std::string& name : inner) out << "#include \"skins/" << library.identifier << "/" << name << ".h\"\n";
-    out << "\n#include <memory>\n\n";
+    const bool remembers = std::any_of(skin.children.begin(), skin.children.end(),
+                                       [](const Child& child) { return child.paramsAtFrame1; });
+    out << "\n#include <memory>\n" << (remembers ? "#include <vector>\n" : "") << "\n";
     out << "namespace rt::classes {\nclass ClassRegistry;\n}\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
     out << "// " << (skin.timeline ? "Timeline clip" : "Skin") << " of library " << cppLiteral(library.name)
         << ".\n";
     out << "class " << skin.className << " : public ::skins::Skin {\npublic:\n";
-    out << "    // Buttons and art clips from the application's classes, or from those given.\n";
-    out << "    static std::shared_ptr<" << skin.className << "> create(rt::Runtime& runtime);\n";
-    out << "    static std::shared_ptr<" << skin.className
-        << "> create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
-    out << "    // Only create() makes one: children join a skin once it is owned.\n";
-    out << "    " << skin.className << "(Key, rt::Runtime& runtime);\n";
+    out << "    // Whole when made: buttons and art clips from the application's classes, or from those given.\n";
+    out << "    explicit " << skin.className << "(rt::Runtime& runtime);\n";
+    out << "    " << skin.className << "(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes);\n";
     if (!skin.children.empty()) out << "\n";
     for (const Child& child : skin.children) {
         out << "    std::shared_ptr<" << fieldType(library, child) << "> " << child.field << ";\n";
@@ -82,12 +83,13 @@ std::string header(const Library& library, const SkinDef& skin) {
     if (!skin.motion.empty()) {
         out << "\n    const rt::motion::MotionPlayer& motionPlayback() const { return motionPlayback_; }\n";
     }
-    out << "\nprivate:\n    void build(const rt::classes::ClassRegistry& classes);\n";
+    out << "\nprivate:\n";
     for (const Child& child : skin.children) {
         if (!child.paramsAtFrame1) continue;
         out << "    // Once per button instance, from a frame script.\n";
         out << "    void applyParams_" << child.name << "();\n";
-        out << "    std::weak_ptr<" << kButtonType << "> paramsGiven_" << child.name << "_;\n";
+        out << "    // Every instance served, held weakly: none is kept alive, and gone ones are dropped.\n";
+        out << "    std::vector<std::weak_ptr<" << kButtonType << ">> paramsGiven_" << child.name << "_;\n";
     }
     if (!skin.motion.empty()) out << "    rt::motion::MotionPlayer motionPlayback_;\n";
     out << "};\n\n}  // namespace skins::" << library.identifier << "\n";
@@ -118,7 +120,7 @@ void writeChild(std::ostringstream& out, const Library& library, const Child& ch
             if (child.className.empty()) {
                 out << "    " << f << " = std::make_shared<rt::display::Clip>(skinRuntime, " << child.frames << ");\n";
             } else {
-                out << "    " << f << " = " << fieldType(library, child) << "::create(skinRuntime, skinClasses);\n";
+                out << "    " << f << " = std::make_shared<" << fieldType(library, child) << ">(skinRuntime, skinClasses);\n";
             }
             if (child.stopped) out << "    " << f << "->stop();\n";
             break;
@@ -146,9 +148,24 @@ void writeChild(std::ostringstream& out, const Library& library, const Child& ch
 }
 
 void writeMotion(std::ostringstream& out, const SkinDef& skin) {
+    // A track holds its target itself: a named child's field, or an unnamed clip of its own,
+    // added above the named children.
+    std::vector<std::string> targets;
+    for (std::size_t i = 0; i < skin.motion.size(); ++i) {
+        const Motion& m = skin.motion[i];
+        if (!m.target.empty()) {
+            targets.push_back(skin.findChild(m.target)->field);
+            continue;
+        }
+        const std::string part = "motionPart" + std::to_string(i);
+        out << "    auto " << part << " = std::make_shared<rt::display::Clip>(skinRuntime, 1);\n";
+        out << "    rt::display::Container::addChild(" << part << ");\n";
+        targets.push_back(part);
+    }
     out << "    motionPlayback_.attach(*this, {\n";
-    for (const Motion& m : skin.motion) {
-        out << "        rt::motion::MotionTrack{" << cppLiteral(m.target) << ", " << m.from << ", " << m.to << ", "
+    for (std::size_t i = 0; i < skin.motion.size(); ++i) {
+        const Motion& m = skin.motion[i];
+        out << "        rt::motion::MotionTrack{" << targets[i] << ", " << m.from << ", " << m.to << ", "
             << (m.is3D ? "true" : "false") << ", " << cppLiteral(m.blendMode) << ", {\n";
         for (const Keyframe& k : m.keyframes) {
             const Numbers& v = k.values;
@@ -156,8 +173,8 @@ void writeMotion(std::ostringstream& out, const SkinDef& skin) {
             const char* keys[] = {"x", "y", "z", "scaleX", "scaleY", "scaleZ", "rotation", "rotationX", "rotationY",
                                   "rotationZ", "alpha"};
             const double defaults[] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1};
-            for (std::size_t i = 0; i < std::size(keys); ++i) {
-                out << (i ? ", " : "") << realLiteral(number(v, keys[i], defaults[i]));
+            for (std::size_t j = 0; j < std::size(keys); ++j) {
+                out << (j ? ", " : "") << realLiteral(number(v, keys[j], defaults[j]));
             }
             out << "}},\n";
         }
@@ -173,15 +190,12 @@ std::string source(const Library& library, const SkinDef& skin) {
     out << "#include \"skins/" << library.identifier << "/" << c << ".h\"\n\n";
     out << "#include \"rt/Runtime.h\"\n#include \"rt/classes/ClassRegistry.h\"\n\n";
     out << "namespace skins::" << library.identifier << " {\n\n";
-    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime) { return create(runtime, runtime.classes()); }\n\n";
-    out << "std::shared_ptr<" << c << "> " << c << "::create(rt::Runtime& runtime, const rt::classes::ClassRegistry& classes) {\n";
-    out << "    auto made = std::make_shared<" << c << ">(Key{}, runtime);\n    made->build(classes);\n    return made;\n}\n\n";
-    out << c << "::" << c << "(Key, rt::Runtime& runtime) : ::skins::Skin(runtime, " << skin.frames << ") {}\n\n";
+    out << c << "::" << c << "(rt::Runtime& runtime) : " << c << "(runtime, runtime.classes()) {}\n\n";
     const bool usesClasses = std::any_of(skin.children.begin(), skin.children.end(), [](const Child& child) {
         return child.kind == Kind::Button || child.kind == Kind::Art || !child.className.empty();
     });
-    out << "void " << c << "::build(const rt::classes::ClassRegistry&" << (usesClasses ? " skinClasses" : "") << ") {\n";
-    if (!skin.children.empty()) out << "    rt::Runtime& skinRuntime = rt::display::DisplayObject::runtime();\n";
+    out << c << "::" << c << "(rt::Runtime& skinRuntime, const rt::classes::ClassRegistry&"
+        << (usesClasses ? " skinClasses" : "") << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
     for (const Child& child : skin.children) writeChild(out, library, child);
     for (const FrameScript& script : skin.frameScripts) {
         out << "    rt::display::Clip::setFrameScript(" << script.frame << ", [this] {\n";
@@ -193,9 +207,12 @@ std::string source(const Library& library, const SkinDef& skin) {
     for (const Child& child : skin.children) {
         if (!child.paramsAtFrame1) continue;
         out << "\nvoid " << c << "::applyParams_" << child.name << "() {\n";
-        out << "    if (!" << child.field << " || paramsGiven_" << child.name << "_.lock() == " << child.field
-            << ") return;\n";
-        out << "    paramsGiven_" << child.name << "_ = " << child.field << ";\n";
+        const std::string given = "paramsGiven_" + child.name + "_";
+        out << "    if (!" << child.field << ") return;\n";
+        out << "    std::erase_if(" << given << ", [](const auto& served) { return served.expired(); });\n";
+        out << "    for (const auto& served : " << given << ") {\n";
+        out << "        if (served.lock() == " << child.field << ") return;\n    }\n";
+        out << "    " << given << ".push_back(" << child.field << ");\n";
         writeParams(out, child, "    ");
         out << "}\n";
     }

@@ -25,8 +25,12 @@ void announce(const std::shared_ptr<DisplayObject>& subtree, std::string_view ty
 
 }  // namespace
 
+Container::~Container() {
+    for (const auto& child : children_) child->parent_ = nullptr;
+}
+
 std::shared_ptr<DisplayObject> Container::addChild(std::shared_ptr<DisplayObject> child) {
-    const std::size_t end = child && child->parent().get() == this ? children_.size() - 1 : children_.size();
+    const std::size_t end = child && child->parent_ == this ? children_.size() - 1 : children_.size();
     return addChildAt(std::move(child), end);
 }
 
@@ -35,8 +39,8 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     if (auto* asContainer = dynamic_cast<Container*>(child.get()); asContainer && asContainer->contains(this)) {
         throw ArgumentError("addChild: an object cannot be added to itself or to one of its children");
     }
-    if (auto old = child->parent()) {
-        if (old.get() == this) {
+    if (Container* old = child->parent_) {
+        if (old == this) {
             setChildIndex(child, std::min(index, children_.size() - 1));
             return child;
         }
@@ -44,7 +48,7 @@ std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObje
     }
     if (index > children_.size()) throw ArgumentError("addChildAt: index out of range");
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    child->parent_ = std::static_pointer_cast<Container>(shared_from_this());
+    child->parent_ = this;
     if (findRoot()) announce(child, events::ADDED_TO_ROOT);
     return child;
 }
@@ -62,7 +66,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(std::size_t index) {
     auto at = std::find(children_.begin(), children_.end(), child);
     if (at != children_.end()) {
         children_.erase(at);
-        child->parent_.reset();
+        child->parent_ = nullptr;
     }
     return child;
 }

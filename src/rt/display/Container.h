@@ -12,6 +12,8 @@ namespace rt::display {
 class Container : public DisplayObject {
 public:
     using DisplayObject::DisplayObject;
+    // The children outlive their link to it.
+    ~Container() override;
 
     // Adding a child that has a parent moves it. Raises ArgumentError for a null child, for this
     // object itself or one of its ancestors.

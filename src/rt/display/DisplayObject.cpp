@@ -22,7 +22,14 @@ DisplayObject::DisplayObject(Runtime& runtime) : runtime_(runtime) {
 }
 
 DisplayObject::~DisplayObject() {
+    if (mask_) --mask_->masking_;
     if (hearsEnterFrame_) runtime_.ticker().forget(*this);
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask_) --mask_->masking_;
+    mask_ = std::move(mask);
+    if (mask_) ++mask_->masking_;
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -46,14 +53,27 @@ void DisplayObject::setHeight(double height) {
     if (natural > 0) scaleY_ = height / natural;
 }
 
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix out = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) out = out.then(p->matrix());
+    return out;
+}
+
+std::optional<Point> DisplayObject::globalToLocal(Point global) const {
+    const auto inverse = concatenatedMatrix().inverted();
+    if (!inverse) return std::nullopt;
+    return inverse->apply(global);
+}
+
+std::shared_ptr<Container> DisplayObject::parent() const {
+    if (!parent_) return nullptr;
+    return std::static_pointer_cast<Container>(parent_->weak_from_this().lock());
+}
+
 DisplayRoot* DisplayObject::findRoot() const {
     const DisplayObject* node = this;
-    while (true) {
-        if (auto* root = dynamic_cast<const DisplayRoot*>(node)) return const_cast<DisplayRoot*>(root);
-        auto parent = node->parent_.lock();
-        if (!parent) return nullptr;
-        node = parent.get();
-    }
+    while (node->parent_) node = node->parent_;
+    return const_cast<DisplayRoot*>(dynamic_cast<const DisplayRoot*>(node));
 }
 
 DisplayRoot* DisplayObject::root() const {
@@ -71,8 +91,15 @@ void DisplayObject::listenerAdded(std::string_view type, events::ListenerId id) 
 
 bool DisplayObject::dispatchWith(events::Event& event, const ErrorHandler* onError) {
     // The path is fixed when the dispatch begins; listeners that move objects do not change it.
-    std::vector<std::shared_ptr<DisplayObject>> ancestors;
-    for (auto p = parent_.lock(); p; p = p->parent_.lock()) ancestors.push_back(p);
+    // Each ancestor is held for the dispatch, except one still in its constructor, which its
+    // constructor keeps alive anyway.
+    struct Ancestor {
+        DisplayObject* object;
+        std::shared_ptr<DisplayObject> hold;
+        DisplayObject* operator->() const { return object; }
+    };
+    std::vector<Ancestor> ancestors;
+    for (DisplayObject* p = parent_; p; p = p->parent_) ancestors.push_back({p, p->weak_from_this().lock()});
     setTarget(event, this);
     for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped(); ++it) {
         (*it)->notifyListeners(event, events::EventPhase::Capturing, onError);

@@ -18,8 +18,10 @@ namespace rt::display {
 class Container;
 class DisplayRoot;
 
-// A node of the display tree. Shared ownership: a parent owns its children, a child knows its
-// parent weakly. Events dispatched on it run capture (root to parent), target, then bubble.
+// A node of the display tree. Shared ownership: a parent owns its children; a child's link to
+// its parent owns nothing and is cleared when the parent lets it go or is destroyed, so an
+// object can add children inside its own constructor. Events dispatched on it run capture
+// (root to parent), target, then bubble.
 class DisplayObject : public events::EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
     explicit DisplayObject(Runtime& runtime);
@@ -52,24 +54,38 @@ public:
     void setBlendMode(std::string mode) { blendMode_ = std::move(mode); }
 
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-    void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    // A mask is not drawn, so it takes no presses wherever it stands.
+    bool isMask() const { return masking_ > 0; }
 
     const std::optional<Transform3D>& transform3D() const { return transform3D_; }
     void setTransform3D(std::optional<Transform3D> t) { transform3D_ = t; }
 
     // Size on the parent: the bounds of the content scaled. Setting it changes the scale.
-    double width() const;
-    void setWidth(double width);
-    double height() const;
-    void setHeight(double height);
+    // Classes with size rules of their own override these four; every road (a base reference,
+    // a tween, a parent's code) reaches the override.
+    virtual double width() const;
+    virtual void setWidth(double width);
+    virtual double height() const;
+    virtual void setHeight(double height);
 
     // The content's own bounds, before this object's transform.
     virtual Rect localBounds() const { return {}; }
     // The content's bounds in the parent's space.
     Rect bounds() const { return matrix().apply(localBounds()); }
     Matrix matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+    // From this object's own space to the space above its topmost ancestor (the stage, when
+    // it is on the root).
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
+    // None when a scale of 0 on the way flattens the object.
+    std::optional<Point> globalToLocal(Point global) const;
 
-    std::shared_ptr<Container> parent() const { return parent_.lock(); }
+    // Null also while the parent is still in its own constructor, before anything owns it;
+    // isChildOf() answers then too.
+    std::shared_ptr<Container> parent() const;
+    bool isChildOf(const Container* container) const { return parent_ != nullptr && parent_ == container; }
+    bool hasParent() const { return parent_ != nullptr; }
     // The display root when this object is on it, else null. Raises SecurityError when the
     // root refuses to be queried.
     DisplayRoot* root() const;
@@ -92,8 +108,9 @@ private:
     bool cacheAsBitmap_ = false;
     std::string blendMode_ = "normal";
     std::shared_ptr<DisplayObject> mask_;
+    int masking_ = 0;  // how many objects this one masks
     std::optional<Transform3D> transform3D_;
-    std::weak_ptr<Container> parent_;
+    Container* parent_ = nullptr;
     bool hearsEnterFrame_ = false;
 };
 

@@ -2,10 +2,13 @@
 
 #include "rt/display/Container.h"
 
+#include <memory>
+
 namespace rt::display {
 
 // The root of what is shown. invalidate() asks for one render event before the next draw.
 // Its restrictions stand in for a sandbox that refuses a script access to the root.
+// It is also the platform's input entry: presses and releases at stage points.
 class DisplayRoot : public Container {
 public:
     struct Restrictions {
@@ -36,11 +39,24 @@ public:
         stageHeight_ = height;
     }
 
+    // The object that takes a press at the stage point (see HitTest); the root itself where
+    // nothing under the point does, null when the root's own input is off too.
+    std::shared_ptr<DisplayObject> hitTarget(Point stagePoint);
+    // "mouseDown" on the object hit. Answers it.
+    std::shared_ptr<DisplayObject> press(Point stagePoint);
+    // "mouseUp" on the object hit, then "click" on it when it also took the last press.
+    std::shared_ptr<DisplayObject> release(Point stagePoint);
+    // A press and a release at one point: the player's tap.
+    std::shared_ptr<DisplayObject> tap(Point stagePoint);
+
 protected:
     void beforeAddListener(std::string_view type) override;
 
 private:
+    void dispatchMouse(std::string_view type, DisplayObject& target, Point stagePoint);
+
     bool invalidated_ = false;
+    std::weak_ptr<DisplayObject> pressed_;
     Restrictions restrictions_;
     double stageWidth_ = 1136;
     double stageHeight_ = 640;

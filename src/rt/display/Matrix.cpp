@@ -20,6 +20,12 @@ Matrix Matrix::then(const Matrix& o) const {
             c * o.b + d * o.d,           tx * o.a + ty * o.c + o.tx,  tx * o.b + ty * o.d + o.ty};
 }
 
+std::optional<Matrix> Matrix::inverted() const {
+    const double det = a * d - b * c;
+    if (det == 0 || !std::isfinite(det)) return std::nullopt;
+    return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
 Rect Matrix::apply(const Rect& r) const {
     if (r.isEmpty()) return {};
     const Point corners[] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),

@@ -2,6 +2,8 @@
 
 #include "rt/display/Rect.h"
 
+#include <optional>
+
 namespace rt::display {
 
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
@@ -16,6 +18,8 @@ struct Matrix {
     Matrix then(const Matrix& outer) const;
     // The bounds of a rectangle once transformed.
     Rect apply(const Rect& r) const;
+    // None when the transform flattens the plane (a scale of 0).
+    std::optional<Matrix> inverted() const;
 };
 
 }  // namespace rt::display

@@ -20,6 +20,8 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // Edges included, as a press on a border counts.
+    bool contains(Point p) const { return !isEmpty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
 
     Rect united(const Rect& other) const {
         if (isEmpty()) return other;

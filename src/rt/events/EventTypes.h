@@ -6,6 +6,8 @@ namespace rt::events {
 
 // The runtime's own event types.
 inline constexpr std::string_view CLICK = "click";
+inline constexpr std::string_view MOUSE_DOWN = "mouseDown";
+inline constexpr std::string_view MOUSE_UP = "mouseUp";
 inline constexpr std::string_view ENTER_FRAME = "enterFrame";
 inline constexpr std::string_view RENDER = "render";
 inline constexpr std::string_view ADDED_TO_ROOT = "addedToRoot";

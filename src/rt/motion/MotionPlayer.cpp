@@ -3,6 +3,8 @@
 #include "rt/display/Clip.h"
 #include "rt/errors/ArgumentError.h"
 
+#include <string>
+
 namespace rt::motion {
 namespace {
 
@@ -23,15 +25,17 @@ void pose(display::DisplayObject& target, const Pose& p, bool is3D) {
 }  // namespace
 
 void MotionPlayer::attach(display::Clip& clip, std::vector<MotionTrack> tracks) {
-    std::vector<std::weak_ptr<display::DisplayObject>> targets;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        auto target = tracks[i].target.lock();
+        if (!target || !target->isChildOf(&clip)) {
+            throw ArgumentError("motion of clip \"" + clip.name() + "\": track " + std::to_string(i) +
+                                " moves no child of the clip");
+        }
+    }
     for (const MotionTrack& track : tracks) {
-        auto target = clip.getChildByName(track.target);
-        if (!target) throw ArgumentError("motion of clip \"" + clip.name() + "\" names no child \"" + track.target + "\"");
-        if (!track.blendMode.empty()) target->setBlendMode(track.blendMode);
-        targets.push_back(target);
+        if (!track.blendMode.empty()) track.target.lock()->setBlendMode(track.blendMode);
     }
     tracks_ = std::move(tracks);
-    targets_ = std::move(targets);
     clip.addFrameObserver([this](int frame) { apply(frame); });
     apply(clip.currentFrame());
 }
@@ -40,7 +44,7 @@ void MotionPlayer::apply(int frame) {
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         const MotionTrack& track = tracks_[i];
         if (!track.covers(frame)) continue;
-        if (auto target = targets_[i].lock()) pose(*target, track.poseAt(frame), track.is3D);
+        if (auto target = track.target.lock()) pose(*target, track.poseAt(frame), track.is3D);
     }
 }
 

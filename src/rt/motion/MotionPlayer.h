@@ -21,8 +21,8 @@ public:
     MotionPlayer(const MotionPlayer&) = delete;
     MotionPlayer& operator=(const MotionPlayer&) = delete;
 
-    // Binds each track to the clip's child of its target name (raising ArgumentError when there
-    // is none), records its blend mode and poses the children for the frame shown now.
+    // Takes the tracks, whose targets must be children of the clip (else ArgumentError),
+    // records their blend modes and poses the children for the frame shown now.
     void attach(display::Clip& clip, std::vector<MotionTrack> tracks);
 
     const std::vector<MotionTrack>& tracks() const { return tracks_; }
@@ -31,8 +31,6 @@ public:
 
 private:
     std::vector<MotionTrack> tracks_;
-    // A child the game removed stays unposed.
-    std::vector<std::weak_ptr<display::DisplayObject>> targets_;
 };
 
 }  // namespace rt::motion

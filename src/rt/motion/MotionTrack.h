@@ -2,8 +2,13 @@
 
 #include "rt/motion/Pose.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace rt::display {
+class DisplayObject;
+}
 
 namespace rt::motion {
 
@@ -12,10 +17,11 @@ struct Keyframe {
     Pose pose;
 };
 
-// The motion of one named child over the frames from..to of its clip: poses between keyframes
-// are linear, and the first and last keyframes hold up to the span's ends.
+// The motion of one child over the frames from..to of its clip: poses between keyframes are
+// linear, and the first and last keyframes hold up to the span's ends. The track holds its
+// child itself, so the child needs no name; a child the game removed and dropped stays unposed.
 struct MotionTrack {
-    std::string target;
+    std::weak_ptr<display::DisplayObject> target;
     int from = 1;
     int to = 1;
     bool is3D = false;

@@ -54,8 +54,8 @@ public:
     // The box, in the field's own units. These size the box; they do not scale the field.
     double boxWidth() const { return boxWidth_; }
     double boxHeight() const { return boxHeight_; }
-    void setWidth(double width);
-    void setHeight(double height);
+    void setWidth(double width) override;
+    void setHeight(double height) override;
 
     // The laid-out text, without the 2-pixel gutter on each side of the box.
     double textWidth() const { return textWidth_; }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override { host::app::registerTouchButtons(rt(), {"TouchButton_Test"}); }
 
     std::shared_ptr<Button> made(std::optional<double> width, std::optional<double> height = {}) {
-        return Button::create<host::app::FeatureTouchButton>(rt(), "TouchButton_Test", width, height);
+        return std::make_shared<host::app::FeatureTouchButton>(rt(), "TouchButton_Test", width, height);
     }
     // On the root with its first run done.
     std::shared_ptr<Button> shown(std::optional<double> width, std::optional<double> height = {}) {

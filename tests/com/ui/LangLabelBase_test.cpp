@@ -3,6 +3,7 @@
 #include "app/LangManager.h"
 #include "com/ui/component/LangLabelBase.h"
 #include "rt/errors/ArgumentError.h"
+#include "rt/tween/Tweens.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
             registered.push_back(static_cast<LangEvent&>(e).langTarget);
         });
     }
-    std::shared_ptr<LangLabel> label() { return LangLabelBase::create<LangLabel>(rt()); }
+    std::shared_ptr<LangLabel> label() { return std::make_shared<LangLabel>(rt()); }
     std::size_t registrationsOf(const rt::display::DisplayObject* o) const {
         return static_cast<std::size_t>(std::count(registered.begin(), registered.end(), o));
     }
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(LangLabelTest, ShowsAFieldOfItsOwnInPlaceOfThePlacedOne) {
     rt().setPendingPlacement({"title", 40, 50, 1.5, 2});
-    auto l = LangLabelBase::create<LangLabel>(rt());
+    auto l = std::make_shared<LangLabel>(rt());
     EXPECT_DOUBLE_EQ(l->width(), 450);
     EXPECT_DOUBLE_EQ(l->height(), 80);
     EXPECT_DOUBLE_EQ(l->scaleX(), 1);
@@ -49,9 +50,27 @@ TEST_F(LangLabelTest, ShowsAFieldOfItsOwnInPlaceOfThePlacedOne) {
 }
 
 TEST_F(LangLabelTest, GivenSizeWins) {
-    auto l = LangLabelBase::create<LangLabel>(rt(), 120.0, 30.0);
+    auto l = std::make_shared<LangLabel>(rt(), 120.0, 30.0);
     EXPECT_DOUBLE_EQ(l->textField()->boxWidth(), 120);
     EXPECT_DOUBLE_EQ(l->textField()->boxHeight(), 30);
+}
+
+TEST_F(LangLabelTest, EveryRoadToTheSizeReachesTheShownField) {
+    auto l = label();
+    rt::display::DisplayObject& d = *l;
+    d.setWidth(150);
+    d.setHeight(60);
+    EXPECT_DOUBLE_EQ(l->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(l->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(d.width(), 150);
+    EXPECT_DOUBLE_EQ(l->textField()->boxWidth(), 150);
+    EXPECT_DOUBLE_EQ(l->textField()->boxHeight(), 60);
+    rt().tweens().to(l, {.seconds = 0.1, .to = {{rt::tween::Property::Width, 90}}});
+    frames(10);
+    EXPECT_DOUBLE_EQ(l->width(), 90);
+    EXPECT_DOUBLE_EQ(l->textField()->boxWidth(), 90);
+    EXPECT_DOUBLE_EQ(l->textField()->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(l->scaleX(), 1);
 }
 
 TEST_F(LangLabelTest, RegistersOnceAtItsFirstRunOnTheRoot) {

@@ -26,10 +26,8 @@ protected:
         button->addEventListener(rt::events::CLICK, [this](rt::events::Event&) { ++onButton; });
         rt().root().addEventListener(rt::events::CLICK, [this](rt::events::Event&) { ++onRoot; });
     }
-    void tap() {
-        rt::events::Event click(rt::events::CLICK, true);
-        button->background()->dispatchEvent(click);
-    }
+    // A player's tap on the button's background, away from its icon and label.
+    std::shared_ptr<rt::display::DisplayObject> tap() { return rt().root().tap({150, 20}); }
     long clickLines() { return std::count(traceLines().begin(), traceLines().end(), std::string("--------click")); }
 
     std::shared_ptr<Button> button;
@@ -42,7 +40,7 @@ TEST_F(PressFeedbackTest, GrowsAboutTheCentreAndSettlesBack) {
     const auto& icon = button->icon();
     const double contW = std::trunc(cont->width()), contH = std::trunc(cont->height());
     const double iconX = icon->x(), iconY = icon->y();
-    tap();
+    EXPECT_EQ(tap(), button->background());
     EXPECT_EQ(clickLines(), 1);
     EXPECT_TRUE(button->pressLocked());
     EXPECT_DOUBLE_EQ(cont->scaleX(), 1.1);
@@ -91,9 +89,28 @@ TEST_F(PressFeedbackTest, ScaledButtonGrowsFromItsOwnScale) {
     EXPECT_DOUBLE_EQ(cont->scaleX(), 0.5);
 }
 
-TEST_F(PressFeedbackTest, DisabledButtonGivesNoFeedback) {
+TEST_F(PressFeedbackTest, TapsOnTheLabelAndTheIconReachTheBackground) {
+    button->setLabel("OK");
+    frames(1);
+    const auto& tf = button->textField();
+    const auto& icon = button->icon();
+    EXPECT_EQ(rt().root().tap({tf->x() + 2, tf->y() + 2}), button->background());
+    EXPECT_EQ(rt().root().tap({icon->x() + 2, icon->y() + 2}), button->background());
+    EXPECT_EQ(clickLines(), 2);
+    EXPECT_EQ(onButton, 2);
+}
+
+TEST_F(PressFeedbackTest, AGlowingButtonIsStillPressedThroughItsEffects) {
+    button->setGlowType(1);
+    advance(1.2);  // a sweep runs: the shine, its mask and the stars lie over the background
+    EXPECT_EQ(tap(), button->background());
+    EXPECT_EQ(clickLines(), 1);
+}
+
+TEST_F(PressFeedbackTest, DisabledButtonGivesNoFeedbackAndNoTap) {
     button->setEnabled(false);
-    tap();
+    EXPECT_EQ(tap(), rt().rootPtr());  // the press goes through to what lies below
+    EXPECT_EQ(onButton, 0);
     EXPECT_EQ(clickLines(), 0);
     EXPECT_FALSE(button->pressLocked());
     EXPECT_DOUBLE_EQ(button->container()->scaleX(), 1);

@@ -5,9 +5,11 @@
 #include "app/TouchButtonClasses.h"
 #include "com/ui/component/TouchButtonBase.h"
 #include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
 #include "rt/errors/ArgumentError.h"
 #include "rt/errors/ClassNotFoundError.h"
+#include "rt/tween/Tweens.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ protected:
     }
     std::shared_ptr<TouchButtonBase> made(std::optional<double> width, std::optional<double> height = {},
                                           std::string label = "") {
-        return TouchButtonBase::create<FeatureTouchButton>(rt(), "TouchButton_Test", width, height, std::move(label));
+        return std::make_shared<FeatureTouchButton>(rt(), "TouchButton_Test", width, height, std::move(label));
     }
     // Shown, first run done, with a counter of text placements.
     std::shared_ptr<TouchButtonBase> shown(std::shared_ptr<TouchButtonBase> b) {
@@ -112,6 +114,28 @@ TEST_F(TouchButtonTest, PlacedButtonKeepsItsPlacementAndTheSymbolsParts) {
     EXPECT_EQ(b->fontSize(), 30);
 }
 
+TEST_F(TouchButtonTest, EveryRoadToTheSizeReachesTheButtonsRules) {
+    auto b = made(160.0);
+    ASSERT_EQ(b->numChildren(), 1u);  // whole when made
+    EXPECT_EQ(b->getChildAt(0), b->container());
+    rt::display::DisplayObject& d = *b;
+    d.setHeight(500);
+    d.setWidth(300);
+    EXPECT_DOUBLE_EQ(b->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(b->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(d.width(), 300);
+    EXPECT_DOUBLE_EQ(d.height(), 72);
+    EXPECT_DOUBLE_EQ(b->background()->width(), 300);
+    rt().tweens().to(b, {.seconds = 0.1, .to = {{rt::tween::Property::Width, 200}, {rt::tween::Property::Height, 9}}});
+    frames(10);
+    EXPECT_DOUBLE_EQ(b->width(), 200);
+    EXPECT_DOUBLE_EQ(b->innerWidth(), 200);
+    EXPECT_DOUBLE_EQ(b->background()->width(), 200);
+    EXPECT_DOUBLE_EQ(b->height(), 72);
+    EXPECT_DOUBLE_EQ(b->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(b->scaleY(), 1);
+}
+
 TEST_F(TouchButtonTest, SizeAndScaleRequestNoLayout) {
     auto b = shown(placed());
     b->setScale(2);
@@ -159,7 +183,7 @@ TEST_F(TouchButtonTest, BackgroundStyles) {
 }
 
 TEST_F(TouchButtonTest, ConstructionStyleIsApplied) {
-    auto b = TouchButtonBase::create<FeatureTouchButton>(rt(), "TouchButton_Test", 200.0, std::nullopt, "", 30, 6);
+    auto b = std::make_shared<FeatureTouchButton>(rt(), "TouchButton_Test", 200.0, std::nullopt, "", 30, 6);
     EXPECT_EQ(b->background()->currentFrame(), 6);
     EXPECT_EQ(b->textFieldFormat().color, 0x306F21u);
 }
@@ -379,8 +403,8 @@ TEST_F(TouchButtonTest, ManagerTextIsLaidOutBeforeTheFirstDraw) {
 }
 
 TEST_F(TouchButtonTest, TwoLabelsAndAButtonShownInOneFrameEachRegisterOnce) {
-    auto first = com::ui::component::LangLabelBase::create<host::app::LangLabel>(rt());
-    auto second = com::ui::component::LangLabelBase::create<host::app::LangLabel>(rt());
+    auto first = std::make_shared<host::app::LangLabel>(rt());
+    auto second = std::make_shared<host::app::LangLabel>(rt());
     auto button = placed();
     for (const auto& o : std::vector<std::shared_ptr<rt::display::DisplayObject>>{first, second, button}) {
         rt().root().addChild(o);
@@ -393,6 +417,24 @@ TEST_F(TouchButtonTest, TwoLabelsAndAButtonShownInOneFrameEachRegisterOnce) {
     EXPECT_EQ(countOf(button.get()), 1u);
     frames(3);
     EXPECT_EQ(registered.size(), 3u);
+}
+
+// A root that refuses to be queried counts as the control being on it.
+TEST_F(TouchButtonTest, ARootRefusingQueriesCountsAsTheControlsBeingOnIt) {
+    rt().classes().registerBitmap("Icon_Coin", [] { return std::make_shared<rt::display::BitmapData>(30, 30); });
+    auto b = placed();
+    auto label = std::make_shared<host::app::LangLabel>(rt());
+    rt().root().setRestrictions({false, false, true});
+    rt().root().addChild(b);  // the first runs come at once, as the root cannot be asked
+    rt().root().addChild(label);
+    EXPECT_EQ(countOf(b.get()), 1u);
+    EXPECT_EQ(countOf(label.get()), 1u);
+    b->setLangId("ok");
+    EXPECT_EQ(countOf(b.get()), 2u);
+    b->setIconClass("Icon_Coin");
+    EXPECT_NE(b->icon(), nullptr);
+    frames(2);
+    EXPECT_EQ(loop().uncaughtErrors(), 0u);
 }
 
 TEST_F(TouchButtonTest, NeverShownButtonNeverLaysOut) {
@@ -548,7 +590,7 @@ public:
 TEST_F(TouchButtonTest, MissingPartsAreClearErrors) {
     for (const auto& c : kBroken) {
         try {
-            auto b = TouchButtonBase::create<BrokenButton>(rt(), c.missing);
+            auto b = std::make_shared<BrokenButton>(rt(), c.missing);
             ADD_FAILURE() << c.name;
         } catch (const rt::ArgumentError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;

@@ -4,6 +4,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/errors/ArgumentError.h"
 #include "rt/events/EventTypes.h"
+#include "rt/tween/Tweens.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,101 @@ TEST_F(DisplayTree, APlacedObjectSeesItsPlacementInItsConstructor) {
     EXPECT_DOUBLE_EQ(made->x(), 5);
     // Only the object asked for takes the placement, not what it builds or what comes next.
     EXPECT_EQ(std::make_shared<Sprite>(rt())->name(), "");
+}
+
+// Builds its parts in its constructor, as every control and skin does.
+class Framed : public Sprite {
+public:
+    explicit Framed(rt::Runtime& runtime) : Sprite(runtime) {
+        inner = std::make_shared<Shape>(runtime);
+        inner->setName("inner");
+        inner->drawRect({0, 0, 100, 10});
+        addChild(inner);
+        nested = std::make_shared<Sprite>(runtime);
+        inner->addEventListener("ping", [](Event&) {});
+        addEventListener("ping", [this](Event& e) { heardBubble = e.target() == inner.get(); });
+        inner->dispatchEvent(Event("ping", true));
+        parentInConstructor = inner->parent();
+        childInConstructor = inner->isChildOf(this);
+        widthInConstructor = width();
+    }
+    std::shared_ptr<Shape> inner;
+    std::shared_ptr<Sprite> nested;
+    std::shared_ptr<rt::display::Container> parentInConstructor;
+    bool childInConstructor = false;
+    bool heardBubble = false;
+    double widthInConstructor = 0;
+};
+
+TEST_F(DisplayTree, AConstructorCanAddChildrenAndIsWholeWhenMade) {
+    auto made = std::make_shared<Framed>(rt());
+    EXPECT_TRUE(made->childInConstructor);
+    EXPECT_TRUE(made->heardBubble);
+    EXPECT_DOUBLE_EQ(made->widthInConstructor, 100);
+    // Nothing owns the object before its constructor returns, so no shared pointer to it exists.
+    EXPECT_EQ(made->parentInConstructor, nullptr);
+    EXPECT_EQ(made->inner->parent(), made);
+    rt().root().addChild(made);
+    EXPECT_TRUE(made->inner->onRoot());
+}
+
+TEST_F(DisplayTree, ChildrenBuiltByAPlacedConstructorDoNotTakeItsPlacement) {
+    rt().classes().registerType<Framed>("Framed");
+    auto made = rt().classes().createPlacedAs<Framed>("Framed", rt(), {"frame", 5, 6, 2, 1, 0});
+    EXPECT_EQ(made->name(), "frame");
+    EXPECT_DOUBLE_EQ(made->widthInConstructor, 200);
+    EXPECT_EQ(made->inner->name(), "inner");
+    EXPECT_DOUBLE_EQ(made->inner->x(), 0);
+    EXPECT_DOUBLE_EQ(made->inner->scaleX(), 1);
+    EXPECT_EQ(made->nested->name(), "");
+}
+
+TEST_F(DisplayTree, AChildDoesNotKeepItsParentAndOutlivesItUnlinked) {
+    auto child = named("child");
+    std::weak_ptr<Sprite> watch;
+    {
+        auto parent = named("parent");
+        watch = parent;
+        parent->addChild(child);
+        rt().root().addChild(parent);
+        rt().root().removeChild(parent);
+    }
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_FALSE(child->hasParent());
+    EXPECT_FALSE(child->onRoot());
+    auto other = named("other");
+    other->addChild(child);  // joins a new parent as any free object does
+    EXPECT_EQ(child->parent(), other);
+}
+
+// A class with size rules of its own, as the controls have.
+class FixedHeight : public Sprite {
+public:
+    using Sprite::Sprite;
+    double width() const override { return width_; }
+    void setWidth(double width) override { width_ = width; }
+    double height() const override { return 72; }
+    void setHeight(double) override {}
+
+private:
+    double width_ = 160;
+};
+
+TEST_F(DisplayTree, EveryRoadToTheSizeReachesTheClassesOwnRules) {
+    auto fixed = std::make_shared<FixedHeight>(rt());
+    rt::display::DisplayObject& plain = *fixed;
+    plain.setWidth(300);
+    plain.setHeight(500);
+    EXPECT_DOUBLE_EQ(plain.width(), 300);
+    EXPECT_DOUBLE_EQ(plain.height(), 72);
+    EXPECT_DOUBLE_EQ(fixed->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(fixed->scaleY(), 1);
+    rt().tweens().to(fixed, {.seconds = 0.1, .to = {{rt::tween::Property::Width, 100}, {rt::tween::Property::Height, 9}}});
+    frames(10);
+    EXPECT_DOUBLE_EQ(fixed->width(), 100);
+    EXPECT_DOUBLE_EQ(fixed->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(fixed->scaleY(), 1);
 }
 
 TEST_F(DisplayTree, UnknownClassesNameTheClassAndTheLibrary) {

@@ -38,9 +38,7 @@ void registerApplicationClasses(rt::classes::ClassRegistry& classes, std::span<c
         if (!library.buttonClass || classes.hasClass(*library.buttonClass)) continue;
         std::string name(*library.buttonClass);
         classes.registerClass(name, [name](rt::Runtime& runtime) -> std::shared_ptr<rt::display::DisplayObject> {
-            auto button = std::make_shared<TestButton>(runtime, name);
-            button->attachSymbol();
-            return button;
+            return std::make_shared<TestButton>(runtime, name);
         });
     }
 }

@@ -1,10 +1,10 @@
 #include "com/ui/component/ButtonEffects.h"
 
+#include "com/ui/component/ShownRoot.h"
 #include "com/ui/component/Skin_TouchButton_StarMc.h"
 #include "com/ui/component/TouchButtonBase.h"
 #include "rt/Runtime.h"
 #include "rt/errors/ArgumentError.h"
-#include "rt/errors/SecurityError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,13 +192,7 @@ void ButtonEffects::schedule(Sweep sweep, double seconds) {
     });
 }
 
-bool ButtonEffects::shown() const {
-    try {
-        return button_.onRoot();
-    } catch (const rt::SecurityError&) {
-        return true;  // a root that refuses the query counts as the button being on it
-    }
-}
+bool ButtonEffects::shown() const { return shownRoot(button_) != nullptr; }
 
 void ButtonEffects::glowSweep() {
     if ((type_ != 1 && type_ != 2) || !glow_) return;

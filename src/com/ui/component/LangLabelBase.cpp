@@ -2,21 +2,25 @@
 
 #include "LangEvent.h"
 #include "com/ui/component/ColorText.h"
+#include "com/ui/component/ShownRoot.h"
+#include "com/ui/component/SymbolPart.h"
 #include "com/ui/component/TextFormatClone.h"
 
 namespace com::ui::component {
 
 LangLabelBase::LangLabelBase(rt::Runtime& runtime, Symbol symbol, std::optional<double> width,
                              std::optional<double> height)
-    : Sprite(runtime), parts_(symbol.className, symbol.draw ? symbol.draw(runtime) : Symbol::Parts{}) {
-    // The placed size is read before the scale goes back to 1.
-    const auto placed = parts_.bounds(matrix());
+    : Sprite(runtime) {
+    symbol.drawOnto(*this);
+    // The placed size is read before the scale goes back to 1: the drawn size, not the
+    // overridden width(), which answers the recorded one.
+    const auto placed = bounds();
     width_ = width.value_or(placed.width);
     height_ = height.value_or(placed.height);
     setScaleX(1);
     setScaleY(1);
 
-    placed_ = parts_.find<rt::text::TextField>(nullptr, "tf", "text field");
+    placed_ = requirePart<rt::text::TextField>(symbol.className, *this, *this, "tf", "text field");
     format_ = cloneTextFormat(placed_->defaultTextFormat());
 
     shown_ = std::make_shared<rt::text::TextField>(runtime);
@@ -26,13 +30,14 @@ LangLabelBase::LangLabelBase(rt::Runtime& runtime, Symbol symbol, std::optional<
     shown_->setY(placed_->y());
     shown_->setMultiline(true);
     shown_->setWordWrap(true);
-    parts_.replace(placed_, shown_);
+    addChild(shown_);
+    removeChild(placed_);
 
     setSize(width_, height_);
     setDoubleClickEnabled(false);
 
     deferred_.addToStageMethod = [this] {
-        if (auto* stage = root()) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+        if (auto* stage = shownRoot(*this)) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
     };
     callLater(&LangLabelBase::updateText);
 }

@@ -2,7 +2,6 @@
 
 #include "com/ui/component/DeferredUpdate.h"
 #include "com/ui/component/Symbol.h"
-#include "com/ui/component/SymbolParts.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
 #include "rt/text/TextFormat.h"
@@ -16,8 +15,7 @@ namespace com::ui::component {
 // A localised, multi-line, word-wrapping label set as HTML. Its symbol holds a text field `tf`
 // that gives the label its place and starting format; the label shows a field of its own in
 // its stead. It announces itself to the language manager at its first deferred run on the
-// display root. Made with create<T>() or through the class registry, which attach the drawn
-// parts once the label is owned.
+// display root. A label is whole when made: its constructor adds the drawn parts to it.
 class LangLabelBase : public rt::display::Sprite {
 public:
     static inline bool isAR = false;
@@ -26,25 +24,17 @@ public:
     LangLabelBase(rt::Runtime& runtime, Symbol symbol, std::optional<double> width = {},
                   std::optional<double> height = {});
 
-    template <class T, class... Args>
-    static std::shared_ptr<T> create(Args&&... args) {
-        auto made = std::make_shared<T>(std::forward<Args>(args)...);
-        made->attachSymbol();
-        return made;
-    }
-    // Adds the drawn parts to the label; create() and the class registry do this.
-    void attachSymbol() { parts_.attach(*this); }
-
     void updateText();
     const std::shared_ptr<rt::text::TextField>& textField() const { return shown_; }
     // The placed field, no longer shown.
     const std::shared_ptr<rt::text::TextField>& tf() const { return placed_; }
 
     void setSize(double width, double height);
-    double width() const { return width_; }
-    void setWidth(double width);
-    double height() const { return height_; }
-    void setHeight(double height);
+    // The display object's own accessors, overridden: the label's size is its shown field's.
+    double width() const override { return width_; }
+    void setWidth(double width) override;
+    double height() const override { return height_; }
+    void setHeight(double height) override;
 
     std::string label() const;
     void setLabel(std::string label);
@@ -84,7 +74,6 @@ protected:
     std::function<void()>& addToStageMethod() { return deferred_.addToStageMethod; }
 
 private:
-    SymbolParts parts_;
     DeferredUpdate<LangLabelBase> deferred_{*this, inCallLaterPhase};
     std::shared_ptr<rt::text::TextField> placed_;
     std::shared_ptr<rt::text::TextField> shown_;

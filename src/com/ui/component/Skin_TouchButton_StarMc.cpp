@@ -8,7 +8,12 @@
 
 namespace com::ui::component {
 
-Skin_TouchButton_StarMc::Skin_TouchButton_StarMc(rt::Runtime& runtime) : Clip(runtime, kFrames) {
+Skin_TouchButton_StarMc::Skin_TouchButton_StarMc(rt::Runtime& runtime, std::shared_ptr<rt::display::DisplayObject> star)
+    : Clip(runtime, kFrames) {
+    if (star) {
+        star->setName("star");
+        addChild(std::move(star));
+    }
     setFrameScript(1, [this] {
         if (!parent()) return;
         place();
@@ -23,16 +28,6 @@ Skin_TouchButton_StarMc::Skin_TouchButton_StarMc(rt::Runtime& runtime) : Clip(ru
         if (auto* b = button()) showVariant(b->glowType());
     });
     setFrameScript(kFrames, [this] { gotoAndPlay(2); });
-}
-
-std::shared_ptr<Skin_TouchButton_StarMc> Skin_TouchButton_StarMc::create(
-    rt::Runtime& runtime, std::shared_ptr<rt::display::DisplayObject> star) {
-    auto made = std::make_shared<Skin_TouchButton_StarMc>(runtime);
-    if (star) {
-        star->setName("star");
-        made->addChild(std::move(star));
-    }
-    return made;
 }
 
 TouchButtonBase* Skin_TouchButton_StarMc::button() const {

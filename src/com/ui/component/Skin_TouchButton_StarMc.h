@@ -18,11 +18,8 @@ public:
     static constexpr const char* kClassName = "Skin_TouchButton_StarMc";
     static constexpr int kFrames = 40;
 
-    explicit Skin_TouchButton_StarMc(rt::Runtime& runtime);
-
     // A sparkle holding the given art as its `star` (none: a sparkle without a star).
-    static std::shared_ptr<Skin_TouchButton_StarMc> create(rt::Runtime& runtime,
-                                                           std::shared_ptr<rt::display::DisplayObject> star);
+    explicit Skin_TouchButton_StarMc(rt::Runtime& runtime, std::shared_ptr<rt::display::DisplayObject> star = nullptr);
 
     // Shows the frame on `star` and stops it there; a missing star, or one without that frame, is
     // passed over.

@@ -1,6 +1,8 @@
 #include "com/ui/component/TouchButtonBase.h"
 
 #include "LangEvent.h"
+#include "com/ui/component/ShownRoot.h"
+#include "com/ui/component/SymbolPart.h"
 #include "com/ui/component/TextFormatClone.h"
 #include "rt/Runtime.h"
 #include "rt/display/Bitmap.h"
@@ -51,11 +53,12 @@ TouchButtonBase::TouchButtonBase(rt::Runtime& runtime, std::optional<double> wid
 
 TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optional<double> width,
                                  std::optional<double> height, std::string label, int fontSize, int bgType)
-    : Sprite(runtime), parts_(symbol.className, symbol.draw ? symbol.draw(runtime) : Symbol::Parts{}) {
-    cont_ = parts_.find<rt::display::Clip>(nullptr, "cont", "clip");
-    bg_ = parts_.find<rt::display::Clip>(cont_.get(), "bg", "clip");
-    tf_ = parts_.find<rt::text::TextField>(cont_.get(), "tf", "text field");
-    shadowTf_ = parts_.find<rt::text::TextField>(cont_.get(), "shadowTf", "text field");
+    : Sprite(runtime), className_(std::move(symbol.className)) {
+    symbol.drawOnto(*this);
+    cont_ = requirePart<rt::display::Clip>(className_, *this, *this, "cont", "clip");
+    bg_ = requirePart<rt::display::Clip>(className_, *this, *cont_, "bg", "clip");
+    tf_ = requirePart<rt::text::TextField>(className_, *this, *cont_, "tf", "text field");
+    shadowTf_ = requirePart<rt::text::TextField>(className_, *this, *cont_, "shadowTf", "text field");
     labelFormat_ = tf_->defaultTextFormat();
     shadowFormat_ = shadowTf_->defaultTextFormat();
     tf_->setAutoSize(rt::text::AutoSize::Left);
@@ -70,7 +73,8 @@ TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optio
     setBgType(bgType);
 
     // Read before the scale goes back to 1: an editor's stretch becomes the display width.
-    const auto placed = parts_.bounds(matrix());
+    // The drawn size, not the overridden width(), which answers the display width.
+    const auto placed = bounds();
     displayWidth_ = width.value_or(placed.width);
     heightValue_ = height.value_or(placed.height);
     setScaleX(1);
@@ -171,12 +175,12 @@ void TouchButtonBase::setTextOffsetRight(int offset) {
 
 void TouchButtonBase::setLangId(std::string id) {
     langId_ = std::move(id);
-    if (onRoot()) announceOnRoot();
+    announceOnRoot();
     callLater(&TouchButtonBase::layout);
 }
 
 void TouchButtonBase::announceOnRoot() {
-    if (auto* stage = root()) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
+    if (auto* stage = shownRoot(*this)) stage->dispatchEvent(LangEvent(LangEvent::LANG_OBJ_REGIST, this));
 }
 
 void TouchButtonBase::setFontName(const std::string& fontName, int fontType, bool embedded,
@@ -344,7 +348,7 @@ void TouchButtonBase::setIconClass(std::string name) {
     iconClass_ = std::move(name);
     removeIcon();
     if (iconClass_.empty()) return;
-    if (onRoot()) loadIcon();
+    if (shownRoot(*this)) loadIcon();
 }
 
 void TouchButtonBase::loadIcon() {
@@ -379,7 +383,7 @@ void TouchButtonBase::setIcon(std::shared_ptr<rt::display::DisplayObject> icon) 
 }
 
 void TouchButtonBase::removeIcon() {
-    if (icon_ && icon_->parent().get() == this) removeChild(icon_);
+    if (icon_ && icon_->isChildOf(this)) removeChild(icon_);
     icon_.reset();
 }
 

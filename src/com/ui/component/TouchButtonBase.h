@@ -4,7 +4,6 @@
 #include "com/ui/component/DeferredUpdate.h"
 #include "com/ui/component/PressFeedback.h"
 #include "com/ui/component/Symbol.h"
-#include "com/ui/component/SymbolParts.h"
 #include "rt/display/Clip.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
@@ -23,9 +22,8 @@ namespace com::ui::component {
 // render (shrinking it and, if need be, widening itself over three frames until it fits), shows
 // an optional number prefix and icon, and announces itself to the language manager.
 //
-// A display object cannot take children before a shared pointer owns it, so a button is made
-// with create<T>(...) or through the class registry, which attach the drawn symbol once the
-// button is owned. Every property p has p() and setP(value).
+// A button is whole when made: its constructor adds the drawn symbol to it. Every property p
+// has p() and setP(value).
 class TouchButtonBase : public rt::display::Sprite {
 public:
     static inline bool isAR = false;
@@ -39,16 +37,8 @@ public:
                              std::optional<double> height = {}, std::string label = "", int fontSize = 30,
                              int bgType = 1);
 
-    template <class T, class... Args>
-    static std::shared_ptr<T> create(Args&&... args) {
-        auto made = std::make_shared<T>(std::forward<Args>(args)...);
-        made->attachSymbol();
-        return made;
-    }
-    // Adds the drawn symbol to the button; create() and the class registry do this.
-    void attachSymbol() { parts_.attach(*this); }
     // The button's class name, as its symbol gives it.
-    const std::string& className() const { return parts_.className(); }
+    const std::string& className() const { return className_; }
 
     // The text that `tf` shows; assigning records the text and requests a layout when it differs
     // from the recorded one.
@@ -108,11 +98,12 @@ public:
     void setScale(double scale);
     // The height is not used.
     void setSize(double width, double height);
-    double width() const { return displayWidth_; }
-    void setWidth(double width);
-    double height() const { return kNominalHeight * scale_; }
+    // The display object's own accessors, overridden so that every road reaches these rules.
+    double width() const override { return displayWidth_; }
+    void setWidth(double width) override;
+    double height() const override { return kNominalHeight * scale_; }
     // Assigning a height has no effect.
-    void setHeight(double) {}
+    void setHeight(double) override {}
     double innerWidth() const { return innerWidth_; }
     // The height the shine is centred in: the one taken at construction (given or placed),
     // 72 x scale once a scale is applied.
@@ -166,7 +157,7 @@ private:
     void removeIcon();
     void announceOnRoot();
 
-    SymbolParts parts_;
+    std::string className_;
     DeferredUpdate<TouchButtonBase> deferred_{*this, inCallLaterPhase};
     std::shared_ptr<rt::display::Clip> cont_;
     std::shared_ptr<rt::display::Clip> bg_;
