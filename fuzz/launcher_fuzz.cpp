@@ -4,6 +4,7 @@
 #include "com/proto/GameServerRes.h"
 #include "rt/pb/DecodeError.h"
 #include "rt/pb/MessageSchema.h"
+#include "rt/pb/Reader.h"
 #include "rt/pb/WireType.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 // libprotobuf reads tags as 32 bits and field numbers from 1 to 2^29 - 1; we keep any tag.
 // True when every retained tag of this canonical encoding lies where both agree.
 bool tagsBothKeep(const rt::pb::MessageSchema& schema, rt::pb::Reader& in, const std::uint8_t* limit) {
-    rt::pb::UnknownFields ignored;
+    std::string ignored;
     while (in.position() < limit) {
         const std::uint64_t tag = in.readVarint();
         const auto* field = schema.byNumber(rt::pb::fieldNumberOf(tag));

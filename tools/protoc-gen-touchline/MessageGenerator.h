@@ -18,11 +18,15 @@ public:
 
 private:
     std::string readCase(const FieldModel& field) const;
+    std::string sizeTerm(const FieldModel& field) const;
     std::string writeField(const FieldModel& field) const;
+    std::string spaceTerm(const FieldModel& field) const;
 
     std::string name_;
     std::string fullName_;
     std::vector<FieldModel> fields_;
+    int texts_ = 0;     // singular texts, held as store offsets
+    int integers_ = 0;  // singular integers, with one presence bit each
 };
 
 // The registry of every message of the file, by class name.
