@@ -1,6 +1,7 @@
 // mergeFrom of GameServerRes on arbitrary bytes: it either raises a DecodeError or gives a
 // message whose encoding reads back to the same message and the same bytes; libprotobuf,
-// reading that canonical encoding, must give the same bytes back too.
+// reading that canonical encoding, must give the same bytes back too. What the message holds
+// stays within a small multiple of the input, and a copy changed does not change the original.
 #include "com/proto/GameServerRes.h"
 #include "rt/pb/DecodeError.h"
 #include "rt/pb/MessageSchema.h"
@@ -54,8 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rt::pb::DecodeError&) {
         return 0;
     }
+    // A list element costs at most 24 bytes (48 while its vector has grown) for 2 bytes of input;
+    // a text in a list 32 (64).
+    if (first.spaceUsed() > 32 * size + 4096) std::abort();
     std::vector<std::uint8_t> once;
     first.writeTo(once);
+    com::proto::GameServerRes changed = first;
+    changed.setControlLog("changed");
+    if (!changed.servers.empty()) changed.servers.front().setName("changed");
+    std::vector<std::uint8_t> after;
+    first.writeTo(after);
+    if (after != once) std::abort();
     com::proto::GameServerRes second;
     second.mergeFrom(once);
     if (!(second == first)) std::abort();

@@ -52,18 +52,14 @@ std::string seenCheck(const std::string& message, const FieldModel& field) {
            field.accessor + "\");\n                seen |= " + bit + ";\n";
 }
 
-std::string textSlot(const FieldModel& f) { return "texts_[" + std::to_string(f.slot) + "]"; }
-std::string intSlot(const FieldModel& f) { return "ints_[" + std::to_string(f.slot) + "]"; }
-std::string intBit(const FieldModel& f) { return "(std::uint32_t{1} << " + std::to_string(f.slot) + ")"; }
+std::string slotOf(const FieldModel& f) { return std::to_string(f.slot); }
 
 }  // namespace
 
 MessageGenerator::MessageGenerator(const google::protobuf::Descriptor& message)
     : name_(message.name()), fullName_(message.full_name()), fields_(modelFields(message)) {
     for (const FieldModel& f : fields_) {
-        if (f.repeated) continue;
-        if (f.kind == Kind::Text) ++texts_;
-        if (f.kind == Kind::Integer) ++integers_;
+        if (!f.repeated && f.kind == Kind::Text) textSlots_ |= std::uint32_t{1} << f.slot;
     }
 }
 
@@ -90,21 +86,19 @@ std::string MessageGenerator::header() const {
         const std::string& C = f.capitalised;
         switch (f.kind) {
         case Kind::Integer: {
-            const std::string slot = intSlot(f);
-            const std::string bit = intBit(f);
-            h += "    std::int32_t " + f.accessor + "() const { return " + slot + "; }\n";
-            h += "    void set" + C + "(std::int32_t value) {\n        " + slot + " = value;\n        hasInts_ |= " + bit + ";\n    }\n";
-            h += "    bool has" + C + "() const { return (hasInts_ & " + bit + ") != 0; }\n";
-            h += "    void clear" + C + "() {\n        " + slot + " = " + std::to_string(f.defaultValue) + ";\n        hasInts_ &= ~" + bit +
-                 ";\n    }\n";
+            const std::string slot = slotOf(f);
+            h += "    std::int32_t " + f.accessor + "() const { return intAt(" + slot + ", " + std::to_string(f.defaultValue) + "); }\n";
+            h += "    void set" + C + "(std::int32_t value) { setInt(" + slot + ", value); }\n";
+            h += "    bool has" + C + "() const { return has(" + slot + "); }\n";
+            h += "    void clear" + C + "() { clearSlot(" + slot + "); }\n";
             break;
         }
         case Kind::Text: {
-            const std::string slot = textSlot(f);
+            const std::string slot = slotOf(f);
             h += "    std::optional<std::string_view> " + f.accessor + "() const { return textAt(" + slot + "); }\n";
-            h += "    void set" + C + "(std::optional<std::string_view> value) { assignText(" + slot + ", value); }\n";
-            h += "    bool has" + C + "() const { return " + slot + " != 0; }\n";
-            h += "    void clear" + C + "() { assignText(" + slot + ", std::nullopt); }\n";
+            h += "    void set" + C + "(std::optional<std::string_view> value) { setText(" + slot + ", value); }\n";
+            h += "    bool has" + C + "() const { return has(" + slot + "); }\n";
+            h += "    void clear" + C + "() { clearSlot(" + slot + "); }\n";
             break;
         }
         case Kind::Message: {
@@ -131,17 +125,7 @@ std::string MessageGenerator::header() const {
     h += "    std::size_t spaceUsedSharing(const rt::pb::Store* counted) const override;\n\n";
     h += "    friend bool operator==(const " + name_ + "& a, const " + name_ + "& b);\n";
     h += "\nprivate:\n";
-    h += "    std::span<std::uint32_t> textSlots() override { return " + std::string(texts_ > 0 ? "texts_.at" : "{}") + "; }\n\n";
-    if (texts_ > 0) h += "    rt::pb::TextSlots<" + std::to_string(texts_) + "> texts_;\n";
-    if (integers_ > 0) {
-        std::string defaults;
-        for (const FieldModel& f : fields_) {
-            if (f.repeated || f.kind != Kind::Integer) continue;
-            defaults += (defaults.empty() ? "" : ", ") + std::to_string(f.defaultValue);
-        }
-        h += "    std::int32_t ints_[" + std::to_string(integers_) + "] = {" + defaults + "};\n";
-        h += "    std::uint32_t hasInts_ = 0;\n";
-    }
+    h += "    std::uint32_t textSlots() const override { return " + std::to_string(textSlots_) + "u; }\n";
     for (const FieldModel& f : fields_) {
         if (!f.repeated && f.kind == Kind::Message) h += "    std::optional<" + f.messageType + "> " + f.member() + ";\n";
     }
@@ -165,14 +149,14 @@ std::string MessageGenerator::readCase(const FieldModel& f) const {
                  in + "    " + f.accessor + ".push_back(in.readSint32());\n" +
                  in + "}\n";
         } else {
-            c += in + intSlot(f) + " = in.readSint32();\n" + in + "hasInts_ |= " + intBit(f) + ";\n";
+            c += in + "slots.set(" + slotOf(f) + ", static_cast<std::uint32_t>(in.readSint32()));\n";
         }
         break;
     case Kind::Text:
         if (f.repeated) {
             c += in + f.accessor + ".emplace_back(in.readText());\n";
         } else {
-            c += in + textSlot(f) + " = in.readStoredText();\n";
+            c += in + "slots.set(" + slotOf(f) + ", in.readStoredText());\n";
         }
         break;
     case Kind::Message:
@@ -209,14 +193,14 @@ std::string MessageGenerator::sizeTerm(const FieldModel& f) const {
             return "    for (const std::int32_t item : " + f.accessor + ") size += " + tagSize +
                    " + rt::pb::varintSize(rt::pb::zigZagEncode32(item));\n";
         }
-        return "    if ((hasInts_ & " + intBit(f) + ") != 0) size += " + tagSize + " + rt::pb::varintSize(rt::pb::zigZagEncode32(" +
-               intSlot(f) + "));\n";
+        return "    if (record.has(" + slotOf(f) + ")) size += " + tagSize +
+               " + rt::pb::varintSize(rt::pb::zigZagEncode32(static_cast<std::int32_t>(record.next())));\n";
     case Kind::Text:
         if (f.repeated) {
             return "    for (const std::string& item : " + f.accessor + ") size += " + tagSize +
                    " + rt::pb::varintSize(item.size()) + item.size();\n";
         }
-        return "    if (" + textSlot(f) + " != 0) size += " + tagSize + " + entrySize(" + textSlot(f) + ");\n";
+        return "    if (record.has(" + slotOf(f) + ")) size += " + tagSize + " + record.entrySize(record.next());\n";
     case Kind::Message: {
         const std::string body = "        const std::size_t n = " + std::string(f.repeated ? "item." : f.member() + "->") +
                                  "computeSize();\n        size += " + tagSize + " + rt::pb::varintSize(n) + n;\n";
@@ -236,14 +220,14 @@ std::string MessageGenerator::writeField(const FieldModel& f) const {
             return "    for (const std::int32_t item : " + f.accessor + ") {\n" + tag + in +
                    "out = rt::pb::putVarint(out, rt::pb::zigZagEncode32(item));\n    }\n";
         }
-        return "    if ((hasInts_ & " + intBit(f) + ") != 0) {\n" + tag + in + "out = rt::pb::putVarint(out, rt::pb::zigZagEncode32(" +
-               intSlot(f) + "));\n    }\n";
+        return "    if (record.has(" + slotOf(f) + ")) {\n" + tag + in +
+               "out = rt::pb::putVarint(out, rt::pb::zigZagEncode32(static_cast<std::int32_t>(record.next())));\n    }\n";
     case Kind::Text:
         if (f.repeated) {
             return "    for (const std::string& item : " + f.accessor + ") {\n" + tag + in + "out = rt::pb::putVarint(out, item.size());\n" + in +
                    "if (!item.empty()) std::memcpy(out, item.data(), item.size());\n" + in + "out += item.size();\n    }\n";
         }
-        return "    if (" + textSlot(f) + " != 0) {\n" + tag + in + "out = copyEntry(" + textSlot(f) + ", out);\n    }\n";
+        return "    if (record.has(" + slotOf(f) + ")) {\n" + tag + in + "out = record.copyEntry(record.next(), out);\n    }\n";
     case Kind::Message: {
         const std::string m = f.repeated ? "item." : f.member() + "->";
         const std::string body = tag + in + "out = rt::pb::putVarint(out, " + m + "cachedSize());\n" + in + "out = " + m + "writeFields(out);\n";
@@ -286,23 +270,26 @@ std::string MessageGenerator::source() const {
     bool anySingular = false;
     for (const FieldModel& f : fields_) anySingular = anySingular || !f.repeated;
     s += "void " + name_ + "::readFields(rt::pb::Decoder& in, const std::uint8_t* limit) {\n";
-    s += "    in.join(store_);\n    const std::size_t unknownMark = in.unknownMark();\n";
+    s += "    in.join(store_);\n    rt::pb::Slots slots = unpack();  // what an earlier read left\n"
+         "    const std::size_t unknownMark = in.unknownMark();\n";
     if (anySingular) s += "    std::uint64_t seen = 0;  // singular fields met in this read\n";
     // Retained fields read before an error stay, like everything else read before it.
     s += "    try {\n        while (in.position() < limit) {\n            const std::uint64_t tag = in.readVarint();\n";
     s += "            switch (rt::pb::fieldNumberOf(tag)) {\n";
     for (const FieldModel& f : fields_) s += readCase(f);
     s += "            default: in.retain(tag); break;\n            }\n        }\n";
-    s += "    } catch (...) {\n        in.keepUnknown(unknownMark, unknown_);\n        throw;\n    }\n";
-    s += "    in.keepUnknown(unknownMark, unknown_);\n}\n\n";
+    s += "    } catch (...) {\n        in.keep(slots, unknownMark, record_);\n        throw;\n    }\n";
+    s += "    in.keep(slots, unknownMark, record_);\n}\n\n";
 
-    s += "std::size_t " + name_ + "::computeSize() const {\n    std::size_t size = unknownSize();\n";
+    s += "std::size_t " + name_ + "::computeSize() const {\n    rt::pb::RecordCursor record = cursor();\n    std::size_t size = 0;\n";
     for (const FieldModel& f : fields_) s += sizeTerm(f);
+    s += "    if (record.has(rt::pb::Slots::kUnknown)) size += record.payloadSize(record.next());\n";
     s += "    setCachedSize(size);\n    return size;\n}\n\n";
 
-    s += "std::uint8_t* " + name_ + "::writeFields(std::uint8_t* out) const {\n";
+    s += "std::uint8_t* " + name_ + "::writeFields(std::uint8_t* out) const {\n    rt::pb::RecordCursor record = cursor();\n";
     for (const FieldModel& f : fields_) s += writeField(f);
-    s += "    return writeUnknown(out);\n}\n\n";
+    s += "    if (record.has(rt::pb::Slots::kUnknown)) out = record.copyPayload(record.next(), out);\n";
+    s += "    return out;\n}\n\n";
 
     s += "std::size_t " + name_ + "::spaceUsedSharing(const rt::pb::Store* counted) const {\n";
     s += "    std::size_t space = sizeof(*this) + storeSpace(counted);\n";

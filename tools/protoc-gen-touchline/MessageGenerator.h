@@ -25,8 +25,7 @@ private:
     std::string name_;
     std::string fullName_;
     std::vector<FieldModel> fields_;
-    int texts_ = 0;     // singular texts, held as store offsets
-    int integers_ = 0;  // singular integers, with one presence bit each
+    std::uint32_t textSlots_ = 0;  // slots that hold texts
 };
 
 // The registry of every message of the file, by class name.

@@ -28,19 +28,17 @@ void Decoder::grow(std::size_t more) {
     reload();
 }
 
-void Decoder::keepUnknown(std::size_t mark, std::uint32_t& slot) {
-    if (pending_.size() == mark) return;
-    if (slot != 0) {
-        // Fields kept by an earlier read come first.
-        sync();
-        pending_.insert(mark, store_->text(slot));
-        store_->addDead(store_->entrySize(slot));
-    }
-    const std::string_view fields = std::string_view(pending_).substr(mark);
+void Decoder::keepUnknown(Slots& slots, std::size_t mark) {
     sync();
-    slot = store_->append(fields);
-    reload();
+    if (slots.has(Slots::kUnknown)) {
+        // Fields kept by an earlier read come first.
+        const std::uint32_t before = slots.value[Slots::kUnknown];
+        pending_.insert(mark, store_->text(before));
+        store_->addDead(store_->entrySize(before));
+    }
+    slots.set(Slots::kUnknown, store_->append(std::string_view(pending_).substr(mark)));
     pending_.resize(mark);
+    reload();
 }
 
 }  // namespace rt::pb

@@ -5,6 +5,7 @@
 #include "rt/pb/Varint.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -12,9 +13,21 @@
 
 namespace rt::pb {
 
+namespace {
+
+constexpr std::size_t kLargestRecord = Slots::kLargestRecord;
+
+std::uint32_t load32(const std::uint8_t* p) {
+    std::uint32_t value;
+    std::memcpy(&value, p, 4);
+    return value;
+}
+
+}  // namespace
+
 Message& Message::operator=(const Message& other) {
     store_ = other.store_;
-    unknown_ = other.unknown_;
+    record_ = other.record_;
     cachedSize_.store(other.cachedSize(), std::memory_order_relaxed);
     return *this;
 }
@@ -22,7 +35,7 @@ Message& Message::operator=(const Message& other) {
 Message& Message::operator=(Message&& other) noexcept {
     if (this != &other) {
         store_ = std::move(other.store_);
-        unknown_ = std::exchange(other.unknown_, 0);
+        record_ = std::exchange(other.record_, 0);
         cachedSize_.store(other.cachedSize(), std::memory_order_relaxed);
     }
     return *this;
@@ -47,11 +60,10 @@ void Message::mergeFrom(rt::bytes::ByteBuffer& input) {
 }
 
 void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
-    // Offsets into a store are 32 bits, and a read may keep up to one and a half times its input.
-    if (bytes.size() > Store::kMaxSize / 2) throw DecodeError::invalidMessageLength(bytes.size());
-    // The input's size is enough for what a read keeps, but for an entry header per message
-    // that retains fields: room for a few saves growing the store for the common cases.
-    ownStore(bytes.size() + 64);
+    // Offsets into a store are 32 bits, and a read may keep up to about twice its input.
+    if (bytes.size() > Store::kMaxSize / 3) throw DecodeError::invalidMessageLength(bytes.size());
+    // Texts take about what they took on the wire, records a little more than the values.
+    ownStore(bytes.size() + bytes.size() / 4 + 64);
     Decoder in(bytes, store_);
     try {
         readFields(in, in.end());
@@ -69,8 +81,10 @@ void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
 void Message::writeTo(std::vector<std::uint8_t>& output) const {
     const std::size_t size = computeSize();
     const std::size_t at = output.size();
-    output.resize(at + size);
+    // writeFields may write scratch bytes past its end.
+    output.resize(at + size + Store::kSlack);
     writeFields(output.data() + at);
+    output.resize(at + size);
 }
 
 void Message::writeTo(rt::bytes::ByteBuffer& output) const {
@@ -79,72 +93,101 @@ void Message::writeTo(rt::bytes::ByteBuffer& output) const {
     output.writeBytes(bytes);
 }
 
+UnknownFields Message::unknownFields() const {
+    if (!has(Slots::kUnknown)) return {};
+    return UnknownFields(store_->text(slotValue(Slots::kUnknown)));
+}
+
+std::uint32_t Message::recordMask() const { return record_ == 0 ? 0 : load32(store_->data() + record_); }
+
+std::uint32_t Message::slotValue(unsigned slot) const {
+    const std::uint8_t* record = store_->data() + record_;
+    const std::uint32_t before = load32(record) & ((std::uint32_t{1} << slot) - 1);
+    return load32(record + 4 + 4 * static_cast<std::size_t>(std::popcount(before)));
+}
+
+void Message::pack(const Slots& slots) {
+    if (slots.mask == 0) {
+        record_ = 0;
+        return;
+    }
+    std::uint8_t record[kLargestRecord];
+    const std::uint8_t* end = slots.writeRecord(record);
+    record_ = store_->appendRaw({record, static_cast<std::size_t>(end - record)});
+}
+
 void Message::ownStore(std::size_t more) {
     if (store_ && store_->exclusive() && store_->dead() <= store_->size() / 2) {
         store_->reserve(more);
         return;
     }
-    const std::span<std::uint32_t> slots = textSlots();
-    std::size_t live = 1;
-    for (const std::uint32_t slot : slots) {
-        if (slot != 0) live += entrySize(slot);
+    Slots slots = unpack();
+    const std::uint32_t entries = slots.mask & (textSlots() | Slots::kUnknownBit);
+    std::size_t live = 1 + Slots::recordSize(slots.mask);
+    for (std::uint32_t m = entries; m != 0; m &= m - 1) live += store_->entrySize(slots.value[std::countr_zero(m)]);
+    // Messages built field by field start with room for a few fields.
+    StoreRef fresh = Store::create(std::max<std::size_t>(live + more, 64));
+    for (std::uint32_t m = entries; m != 0; m &= m - 1) {
+        std::uint32_t& at = slots.value[std::countr_zero(m)];
+        at = fresh->append(store_->text(at));
     }
-    if (unknown_ != 0) live += entrySize(unknown_);
-    StoreRef fresh = Store::create(live + more);
-    for (std::uint32_t& slot : slots) {
-        if (slot != 0) slot = fresh->append(store_->text(slot));
-    }
-    if (unknown_ != 0) unknown_ = fresh->append(store_->text(unknown_));
     store_ = std::move(fresh);
+    pack(slots);
 }
 
-void Message::assignText(std::uint32_t& slot, std::optional<std::string_view> value) {
-    const std::uint32_t old = slot;
-    const Store* before = store_.get();
-    if (value && before != nullptr) {
-        const auto* first = reinterpret_cast<const char*>(before->data());
+void Message::dropRecord(const Slots& slots, unsigned slot) {
+    if (!store_->exclusive()) return;
+    std::size_t dead = Slots::recordSize(slots.mask);
+    if (slots.has(slot) && ((textSlots() >> slot) & 1u) != 0) dead += store_->entrySize(slots.value[slot]);
+    store_->addDead(dead);
+}
+
+void Message::setInt(unsigned slot, std::int32_t value) {
+    ownStore(kLargestRecord);
+    Slots slots = unpack();
+    dropRecord(slots, slot);
+    slots.set(slot, static_cast<std::uint32_t>(value));
+    pack(slots);
+}
+
+void Message::setText(unsigned slot, std::optional<std::string_view> value) {
+    if (!value) {
+        clearSlot(slot);
+        return;
+    }
+    if (store_) {
+        const auto* first = reinterpret_cast<const char*>(store_->data());
         const std::less_equal<const void*> atOrBefore;
-        if (atOrBefore(first, value->data()) && atOrBefore(value->data(), first + before->size())) {
+        if (atOrBefore(first, value->data()) && atOrBefore(value->data(), first + store_->size())) {
             // One of this message's own texts: its bytes may move before they are copied.
             const std::string copy(*value);
-            assignText(slot, copy);
+            setText(slot, copy);
             return;
         }
     }
-    slot = 0;
-    if (value) {
-        try {
-            ownStore(varintSize(value->size()) + value->size());
-        } catch (...) {
-            slot = old;
-            throw;
-        }
-        slot = store_->append(*value);
-    }
-    if (old != 0 && store_.get() == before && store_->exclusive()) store_->addDead(store_->entrySize(old));
+    ownStore(varintSize(value->size()) + value->size() + kLargestRecord);
+    Slots slots = unpack();
+    dropRecord(slots, slot);
+    slots.set(slot, store_->append(*value));
+    pack(slots);
 }
 
-std::uint8_t* Message::copyEntry(std::uint32_t at, std::uint8_t* out) const {
-    const std::size_t size = store_->entrySize(at);
-    std::memcpy(out, store_->data() + at, size);
-    return out + size;
-}
-
-std::uint8_t* Message::writeUnknown(std::uint8_t* out) const {
-    if (unknown_ == 0) return out;
-    const std::string_view fields = store_->text(unknown_);
-    std::memcpy(out, fields.data(), fields.size());
-    return out + fields.size();
+void Message::clearSlot(unsigned slot) {
+    if (!has(slot)) return;
+    ownStore(kLargestRecord);
+    Slots slots = unpack();
+    dropRecord(slots, slot);
+    slots.mask &= ~(std::uint32_t{1} << slot);
+    pack(slots);
 }
 
 std::size_t Message::storeSpace(const Store* counted) const {
     if (!store_ || store_.get() == counted) return 0;
-    return sizeof(Store) + store_->capacity();
+    return sizeof(Store) + store_->capacity() + Store::kSlack;
 }
 
-void Message::setCachedSize(std::size_t size) const {
-    if (size > 0xFFFFFFFFu) throw std::length_error(std::string(className()) + " is too large to write: " + std::to_string(size) + " bytes");
-    cachedSize_.store(static_cast<std::uint32_t>(size), std::memory_order_relaxed);
+void Message::tooLarge(std::size_t size) const {
+    throw std::length_error(std::string(className()) + " is too large to write: " + std::to_string(size) + " bytes");
 }
 
 }  // namespace rt::pb

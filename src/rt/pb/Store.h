@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace rt::pb {
@@ -18,7 +19,10 @@ class StoreRef;
 class Store {
 public:
     // Offsets are 32 bits: a store never holds more.
-    static constexpr std::size_t kMaxSize = 0xFFFFFFFFu;
+    static constexpr std::size_t kMaxSize = 0xFFFFFFFFu - 64;
+    // Bytes that may be read (and, past size(), written) beyond the end of any entry, so that
+    // short texts are copied by one fixed-size copy.
+    static constexpr std::size_t kSlack = 32;
 
     static StoreRef create(std::size_t capacity);
 
@@ -34,7 +38,7 @@ public:
     void setSize(std::size_t size) { size_ = size; }
     // Room for at least `more` bytes past size(); throws std::length_error past kMaxSize.
     void reserve(std::size_t more);
-    // Gives back capacity far beyond what is used (after a read that kept little of its input).
+    // Gives back what is not used (after a read, which reserves for its whole input).
     void trim();
     bool exclusive() const { return refs_.load(std::memory_order_acquire) == 1; }
 
@@ -43,6 +47,8 @@ public:
     std::size_t entrySize(std::uint32_t at) const;
     // Writes an entry for payload; answers its offset.
     std::uint32_t append(std::string_view payload);
+    // Writes the bytes as they are (a record); answers their offset.
+    std::uint32_t appendRaw(std::span<const std::uint8_t> bytes);
 
     // Bytes of entries that no message names any more; a store past half dead is rebuilt.
     std::size_t dead() const { return dead_; }
@@ -51,11 +57,17 @@ public:
 private:
     friend class StoreRef;
 
+    void resize(std::size_t capacity);
+
     std::atomic<std::uint32_t> refs_{0};
     std::size_t size_ = 1;  // byte 0 is no entry
     std::size_t capacity_ = 0;
     std::size_t dead_ = 0;
-    std::unique_ptr<std::uint8_t[]> bytes_;
+    struct Free {
+        void operator()(std::uint8_t* bytes) const;
+    };
+    // malloc'd, so that growing may extend in place and trimming never copies.
+    std::unique_ptr<std::uint8_t, Free> bytes_;
 };
 
 }  // namespace rt::pb

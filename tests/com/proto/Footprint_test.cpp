@@ -14,9 +14,10 @@ namespace {
 
 using testing_hex::bytes;
 
-constexpr std::size_t kInputSize = 1 << 19;
+// Not a power of two, so that lists show what their growth costs.
+constexpr std::size_t kInputSize = 600 * 1024;
 
-// `unit` repeated to about half a megabyte, put in one block under `blockTagHex` when given.
+// `unit` repeated to about 600 KB, put in one block under `blockTagHex` when given.
 std::vector<std::uint8_t> repeated(const char* unitHex, const char* blockTagHex = nullptr) {
     const auto unit = bytes(unitHex);
     std::vector<std::uint8_t> body;
@@ -31,21 +32,23 @@ struct FootprintCase {
     const char* name;
     const char* unit;
     const char* block;   // tag of the block holding the units, or null
-    std::size_t bound;   // space used at most this many times the input
+    double bound;        // space used at most this many times the input
 };
 
+// A list element costs its 24-byte object (twice that while its vector has grown past it),
+// plus a record of 4 bytes and 4 per value present; texts and retained fields cost their bytes.
 const FootprintCase kCases[] = {
-    {"retained varints", "C8 01 01", nullptr, 2},                       // field 25
-    {"retained fixed values", "CD 01 01 02 03 04", nullptr, 2},         // field 25, four bytes
-    {"retained empty blocks", "CA 01 00", nullptr, 2},
-    {"empty servers", "12 00", nullptr, 64},
-    {"servers with a retained field", "12 02 50 01", nullptr, 40},
-    {"servers with a port", "12 02 28 02", nullptr, 32},
-    {"servers with an empty name", "12 02 1A 00", nullptr, 32},
-    {"empty areas", "4A 00", nullptr, 64},
-    {"plain pay types", "80 01 02", nullptr, 4},
+    {"retained varints", "C8 01 01", nullptr, 1.01},                       // field 25
+    {"retained fixed values", "CD 01 01 02 03 04", nullptr, 1.01},         // field 25, four bytes
+    {"retained empty blocks", "CA 01 00", nullptr, 1.01},
+    {"empty servers", "12 00", nullptr, 24},
+    {"servers with a retained field", "12 02 50 01", nullptr, 16},
+    {"servers with a port", "12 02 28 02", nullptr, 16},
+    {"servers with an empty name", "12 02 1A 00", nullptr, 16},
+    {"empty areas", "4A 00", nullptr, 24},
+    {"plain pay types", "80 01 02", nullptr, 3},
     {"packed pay types", "02", "82 01", 8},
-    {"empty module texts", "2A 00", "42", 40},
+    {"empty module texts", "2A 00", "42", 32},
 };
 
 TEST(Footprint, HostileRepliesCostASmallMultipleOfTheirBytes) {
@@ -54,7 +57,8 @@ TEST(Footprint, HostileRepliesCostASmallMultipleOfTheirBytes) {
         com::proto::GameServerRes res;
         res.mergeFrom(input);
         const std::size_t used = res.spaceUsed();
-        EXPECT_LE(used, c.bound * input.size()) << c.name << ": " << used << " bytes for " << input.size();
+        EXPECT_LE(static_cast<double>(used), c.bound * static_cast<double>(input.size()))
+            << c.name << ": " << used << " bytes for " << input.size();
         // Nothing was lost on the way.
         std::vector<std::uint8_t> out;
         res.writeTo(out);
