@@ -117,6 +117,26 @@ TEST(Values, RetainedFieldsReadBeforeAnErrorStayButNotThoseOfTheFailedElement) {
     EXPECT_EQ(written(image), "22 03 F8 01 05");
 }
 
+// Short texts are copied at a fixed size: lengths around that size, and texts that end the
+// input (where less than that size remains), must read and write back exactly.
+TEST(Values, TextsOfEveryLengthReadAndWriteBackWhereverTheyStand) {
+    for (const std::size_t length : {0u, 1u, 31u, 32u, 33u, 34u, 127u, 128u, 300u}) {
+        const std::string text(length, 'q');
+        GameServerReq req;
+        req.setOperation(text);
+        req.setCountryCode(text);  // the last field, so the input ends with this text
+        std::vector<std::uint8_t> input;
+        req.writeTo(input);
+        GameServerReq back;
+        back.mergeFrom(input);
+        EXPECT_EQ(back.operation(), text) << length;
+        EXPECT_EQ(back.countryCode(), text) << length;
+        std::vector<std::uint8_t> out;
+        back.writeTo(out);
+        EXPECT_EQ(out, input) << length;
+    }
+}
+
 TEST(Values, ATextMayBeSetFromAnotherTextOfTheSameMessage) {
     GameServerReq req;
     req.setOperation("first");
