@@ -62,6 +62,12 @@ void Message::mergeFrom(rt::bytes::ByteBuffer& input) {
 void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
     // Offsets into a store are 32 bits, and a read may keep up to about twice its input.
     if (bytes.size() > Store::kMaxSize / 3) throw DecodeError::invalidMessageLength(bytes.size());
+    if (!bytes.empty() && holds(bytes.data())) {
+        // Bytes of this message's own store, which may move before they are read.
+        const std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+        read(copy, stopped);
+        return;
+    }
     // Texts take about what they took on the wire, records a little more than the values.
     ownStore(bytes.size() + bytes.size() / 4 + 64);
     Decoder in(bytes, store_);
@@ -155,21 +161,23 @@ void Message::setText(unsigned slot, std::optional<std::string_view> value) {
         clearSlot(slot);
         return;
     }
-    if (store_) {
-        const auto* first = reinterpret_cast<const char*>(store_->data());
-        const std::less_equal<const void*> atOrBefore;
-        if (atOrBefore(first, value->data()) && atOrBefore(value->data(), first + store_->size())) {
-            // One of this message's own texts: its bytes may move before they are copied.
-            const std::string copy(*value);
-            setText(slot, copy);
-            return;
-        }
+    if (holds(value->data())) {
+        // One of this message's own texts: its bytes may move before they are copied.
+        const std::string copy(*value);
+        setText(slot, copy);
+        return;
     }
     ownStore(varintSize(value->size()) + value->size() + kLargestRecord);
     Slots slots = unpack();
     dropRecord(slots, slot);
     slots.set(slot, store_->append(*value));
     pack(slots);
+}
+
+bool Message::holds(const void* bytes) const {
+    if (!store_) return false;
+    const std::less_equal<const void*> atOrBefore;
+    return atOrBefore(store_->data(), bytes) && atOrBefore(bytes, store_->data() + store_->size());
 }
 
 void Message::clearSlot(unsigned slot) {

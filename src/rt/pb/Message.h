@@ -107,6 +107,8 @@ private:
     std::uint32_t recordMask() const;
     [[noreturn]] void tooLarge(std::size_t size) const;
     std::uint32_t slotValue(unsigned slot) const;
+    // Whether the bytes lie in store_, and so may move when it changes.
+    bool holds(const void* bytes) const;
     // Makes store_ this message's alone, with room for `more` bytes (may move its entries).
     void ownStore(std::size_t more);
     // Writes the record for `slots` into store_, which has room for it.

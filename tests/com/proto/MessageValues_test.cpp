@@ -148,6 +148,17 @@ TEST(Values, ATextMayBeSetFromAnotherTextOfTheSameMessage) {
     EXPECT_EQ(req.channelInfo(), "first");
 }
 
+TEST(Values, AMessageMayReadItsOwnRetainedBytes) {
+    GameServerRes res;
+    res.mergeFrom(bytes("FA 01 02 08 04"));  // field 31 retains a block holding "ret 2"
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view kept = res.unknownFields().begin()->value;  // valid until res changes
+        res.mergeFrom({reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size()});
+    }
+    EXPECT_EQ(res.ret(), 2);
+    EXPECT_EQ(written(res), "08 04 FA 01 02 08 04");
+}
+
 TEST(Values, SettingTheSameFieldOverAndOverKeepsTheMessageSmall) {
     GameServerReq req;
     req.setCountryCode("cn");
