@@ -28,7 +28,6 @@ public:
     }
     // Bytes of the store entry at `at` (a text in wire form), and a copy of them.
     std::size_t entrySize(std::uint32_t at) const {
-        if (store_[at] < 0x80) return std::size_t{1} + store_[at];
         std::size_t prefix = 0;
         const std::size_t length = lengthAt(at, prefix);
         return prefix + length;
@@ -57,18 +56,7 @@ public:
     }
 
 private:
-    std::size_t lengthAt(std::uint32_t at, std::size_t& prefix) const {
-        const std::uint8_t* p = store_ + at;
-        if (p[0] < 0x80) {
-            prefix = 1;
-            return p[0];
-        }
-        std::size_t length = 0;
-        do {
-            length |= std::size_t{p[prefix] & 0x7Fu} << (7 * prefix);
-        } while (p[prefix++] >= 0x80);
-        return length;
-    }
+    std::size_t lengthAt(std::uint32_t at, std::size_t& prefix) const { return Store::entryLength(store_ + at, prefix); }
 
     const std::uint8_t* store_ = nullptr;
     const std::uint8_t* at_ = nullptr;

@@ -11,22 +11,6 @@
 
 namespace rt::pb {
 
-namespace {
-
-// Entries are written by this class only, in the shortest form, at most five bytes long.
-std::uint32_t lengthAt(const std::uint8_t* p, std::size_t& prefix) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0;; ++i) {
-        value |= std::uint32_t{p[i] & 0x7Fu} << (7 * i);
-        if (p[i] < 0x80) {
-            prefix = i + 1;
-            return value;
-        }
-    }
-}
-
-}  // namespace
-
 void Store::Free::operator()(std::uint8_t* bytes) const { std::free(bytes); }
 
 Store::Store(Key, std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {
@@ -59,13 +43,13 @@ void Store::trim() {
 
 std::string_view Store::text(std::uint32_t at) const {
     std::size_t prefix = 0;
-    const std::uint32_t length = lengthAt(bytes_.get() + at, prefix);
+    const std::size_t length = entryLength(bytes_.get() + at, prefix);
     return {reinterpret_cast<const char*>(bytes_.get() + at + prefix), length};
 }
 
 std::size_t Store::entrySize(std::uint32_t at) const {
     std::size_t prefix = 0;
-    const std::uint32_t length = lengthAt(bytes_.get() + at, prefix);
+    const std::size_t length = entryLength(bytes_.get() + at, prefix);
     return prefix + length;
 }
 

@@ -42,6 +42,21 @@ public:
     void trim();
     bool exclusive() const { return refs_.load(std::memory_order_acquire) == 1; }
 
+    // The payload length of the entry at p, and the bytes of the length in front of it.
+    // Entries are written here only, in the shortest form, so at most five bytes long.
+    static std::size_t entryLength(const std::uint8_t* p, std::size_t& prefix) {
+        if (p[0] < 0x80) {
+            prefix = 1;
+            return p[0];
+        }
+        std::size_t length = 0;
+        prefix = 0;
+        do {
+            length |= std::size_t{p[prefix] & 0x7Fu} << (7 * prefix);
+        } while (p[prefix++] >= 0x80);
+        return length;
+    }
+
     // The payload of the entry at `at`, and the entry's whole wire form.
     std::string_view text(std::uint32_t at) const;
     std::size_t entrySize(std::uint32_t at) const;
