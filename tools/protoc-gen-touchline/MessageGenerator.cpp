@@ -71,7 +71,7 @@ std::string MessageGenerator::header() const {
         if (f.kind == Kind::Message) nested.insert(f.messageType);
     }
     for (const std::string& n : nested) h += "#include \"com/proto/" + n + ".h\"\n";
-    h += "\n#include <cstdint>\n#include <optional>\n#include <span>\n#include <string>\n#include <string_view>\n#include <vector>\n\n";
+    h += "\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <string_view>\n#include <vector>\n\n";
     h += "namespace com::proto {\n\n";
     h += "class " + name_ + " final : public rt::pb::Message {\npublic:\n";
     for (const FieldModel& f : fields_) {

@@ -60,6 +60,8 @@ void Message::mergeFrom(rt::bytes::ByteBuffer& input) {
 }
 
 void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
+    stopped = 0;
+    if (bytes.empty()) return;
     // Offsets into a store are 32 bits, and a read may keep up to about twice its input.
     if (bytes.size() > Store::kMaxSize / 3) throw DecodeError::invalidMessageLength(bytes.size());
     if (!bytes.empty() && holds(bytes.data())) {
