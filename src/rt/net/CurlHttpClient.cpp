@@ -96,18 +96,18 @@ int CurlHttpClient::onTimer(CURLM*, long timeoutMs, void* self) {
     return 0;
 }
 
-void CurlHttpClient::deliver(const Handler& handler, HttpOutcome outcome) {
-    loop_.post([handler, outcome = std::move(outcome)] { handler(outcome); });
+void CurlHttpClient::deliver(Handler handler, HttpOutcome outcome) {
+    loop_.post([handler = std::move(handler), outcome = std::move(outcome)] { handler(outcome); });
 }
 
 void CurlHttpClient::post(HttpRequest request, Handler onOutcome) {
     if (auto problem = refusal(request)) {
-        deliver(onOutcome, HttpOutcome::ioError(*problem));
+        deliver(std::move(onOutcome), HttpOutcome::ioError(*problem));
         return;
     }
     auto transfer = std::make_unique<CurlTransfer>(std::move(request), std::move(onOutcome));
     if (auto failure = transfer->setupFailure()) {
-        deliver(transfer->handler(), std::move(*failure));
+        deliver(transfer->takeHandler(), std::move(*failure));
         return;
     }
     if (transfers_.size() < settings_.maxConnections && waiting_.empty()) {
@@ -123,7 +123,7 @@ void CurlHttpClient::start(std::unique_ptr<CurlTransfer> transfer) {
     transfer->touch(now);
     const CURLMcode added = curl_multi_add_handle(multi_.get(), transfer->easy());
     if (added != CURLM_OK) {
-        deliver(transfer->handler(), HttpOutcome::ioError("Transfer failed: " + std::string(curl_multi_strerror(added))));
+        deliver(transfer->takeHandler(), HttpOutcome::ioError("Transfer failed: " + std::string(curl_multi_strerror(added))));
         return;
     }
     nextIdleCheck_ = std::min(nextIdleCheck_, transfer->idleDeadline());
@@ -156,8 +156,9 @@ void CurlHttpClient::poll(loop::Micros maxWait) {
     }
     const auto now = Clock::now();
     for (const SocketWatch::Ready& ready : sockets_.ready()) {
-        // Any byte that moves counts, a header line cut in pieces included.
-        if (auto found = transfers_.find(ready.easy); found != transfers_.end()) found->second->touch(now);
+        // Any byte that moves counts, a header line cut in pieces included. Curl names no socket
+        // of a transfer once it is removed, so the transfer is still there.
+        CurlTransfer::of(ready.easy).touch(now);
         if (!act(ready.socket, ready.events)) return;
     }
     if (curlTimer_ && *curlTimer_ <= now) {
@@ -193,7 +194,7 @@ void CurlHttpClient::collectFinished() {
         auto found = transfers_.find(message->easy_handle);
         if (found == transfers_.end()) continue;
         const std::unique_ptr<CurlTransfer> transfer = release(found);
-        deliver(transfer->handler(), transfer->finish(result));
+        deliver(transfer->takeHandler(), transfer->finish(result));
     }
 }
 
@@ -209,7 +210,7 @@ void CurlHttpClient::expireIdle(Clock::time_point now) {
         }
         const auto expired = it++;
         const std::unique_ptr<CurlTransfer> transfer = release(expired);
-        deliver(transfer->handler(), transfer->idleOutcome());
+        deliver(transfer->takeHandler(), transfer->idleOutcome());
     }
 }
 
@@ -218,7 +219,7 @@ void CurlHttpClient::failInFlight(const std::string& text) {
     collectFinished();
     while (!transfers_.empty()) {
         const std::unique_ptr<CurlTransfer> transfer = release(transfers_.begin());
-        deliver(transfer->handler(), HttpOutcome::ioError(text));
+        deliver(transfer->takeHandler(), HttpOutcome::ioError(text));
     }
     nextIdleCheck_ = Clock::time_point::max();
     admitWaiting();

@@ -59,7 +59,7 @@ private:
     void failInFlight(const std::string& text);
     // Takes a transfer out of curl and out of the client.
     std::unique_ptr<CurlTransfer> release(Transfers::iterator found);
-    void deliver(const Handler& handler, HttpOutcome outcome);
+    void deliver(Handler handler, HttpOutcome outcome);
 
     loop::Loop& loop_;
     Settings settings_;

@@ -86,6 +86,12 @@ CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Handler handler)
     }
 }
 
+CurlTransfer& CurlTransfer::of(CURL* easy) {
+    char* self = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &self);
+    return *reinterpret_cast<CurlTransfer*>(self);
+}
+
 bool CurlTransfer::appendHeader(const std::string& line) {
     curl_slist* head = curl_slist_append(headers_.get(), line.c_str());
     if (!head) return false;

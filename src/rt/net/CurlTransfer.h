@@ -37,7 +37,10 @@ public:
     // The outcome of a transfer that curl has finished with the given result.
     HttpOutcome finish(CURLcode result);
     HttpOutcome idleOutcome() const;
-    const HttpClient::Handler& handler() const { return handler_; }
+    // The handler leaves with the outcome; a transfer has one outcome.
+    HttpClient::Handler takeHandler() { return std::move(handler_); }
+    // The transfer that owns an easy handle.
+    static CurlTransfer& of(CURL* easy);
 
 private:
     struct EasyCleanup {

@@ -18,34 +18,50 @@ int curlEvents(short revents) {
 
 }  // namespace
 
+std::size_t& SocketWatch::slotOf(curl_socket_t socket) {
+    const auto index = static_cast<std::size_t>(socket);
+    if (index >= slots_.size()) slots_.resize(index + 1, kNoSlot);
+    return slots_[index];
+}
+
 void SocketWatch::watch(curl_socket_t socket, int what, CURL* easy) {
+    if (socket < 0) return;
     if (what == CURL_POLL_REMOVE) {
         forget(socket);
         return;
     }
-    const auto [slot, added] = slots_.try_emplace(socket, polled_.size());
-    if (added) {
-        polled_.push_back(pollfd{socket, pollEvents(what), 0});
-        easies_.push_back(easy);
-        return;
+    std::size_t& slot = slotOf(socket);
+    if (slot == kNoSlot) {
+        slot = polled_.size();
+        polled_.push_back(pollfd{socket, 0, 0});
+        easies_.push_back(nullptr);
+        ++live_;
     }
-    polled_[slot->second].events = pollEvents(what);
-    easies_[slot->second] = easy;
+    polled_[slot].events = pollEvents(what);
+    easies_[slot] = easy;
 }
 
 void SocketWatch::forget(curl_socket_t socket) {
-    const auto found = slots_.find(socket);
-    if (found == slots_.end()) return;
-    const std::size_t slot = found->second;
-    slots_.erase(found);
-    // The last socket takes the freed slot.
-    if (slot + 1 != polled_.size()) {
-        polled_[slot] = polled_.back();
-        easies_[slot] = easies_.back();
-        slots_[polled_[slot].fd] = slot;
+    std::size_t& slot = slotOf(socket);
+    if (slot == kNoSlot) return;
+    polled_[slot] = pollfd{-1, 0, 0};
+    easies_[slot] = nullptr;
+    slot = kNoSlot;
+    --live_;
+    if (polled_.size() - live_ > polled_.size() / 2) compact();
+}
+
+void SocketWatch::compact() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polled_.size(); ++i) {
+        if (polled_[i].fd < 0) continue;
+        polled_[kept] = polled_[i];
+        easies_[kept] = easies_[i];
+        slotOf(polled_[kept].fd) = kept;
+        ++kept;
     }
-    polled_.pop_back();
-    easies_.pop_back();
+    polled_.resize(kept);
+    easies_.resize(kept);
 }
 
 std::error_code SocketWatch::wait(std::chrono::milliseconds wait) {

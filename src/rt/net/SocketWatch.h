@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstddef>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 namespace rt::net {
@@ -27,14 +26,22 @@ public:
     std::error_code wait(std::chrono::milliseconds wait);
     // The sockets found ready by the last wait.
     const std::vector<Ready>& ready() const { return ready_; }
-    std::size_t size() const { return polled_.size(); }
+    std::size_t size() const { return live_; }
 
 private:
     void forget(curl_socket_t socket);
+    void compact();
 
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t& slotOf(curl_socket_t socket);
+
+    // In the order curl first named the sockets, which is the order their transfers started; a
+    // forgotten one leaves a hole (fd -1, which poll skips) until holes are the half.
     std::vector<pollfd> polled_;
     std::vector<CURL*> easies_;  // beside polled_
-    std::unordered_map<curl_socket_t, std::size_t> slots_;
+    // By descriptor, which the system keeps small and dense.
+    std::vector<std::size_t> slots_;
+    std::size_t live_ = 0;
     std::vector<Ready> ready_;
 };
 
