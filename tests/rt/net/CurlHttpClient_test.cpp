@@ -403,6 +403,28 @@ TEST_F(CurlHttpClientTest, RequestsPastTheConnectionCapWaitTheirTurnAndAllComple
     EXPECT_EQ(server_.mostHeldAtOnce(), kCap);
 }
 
+TEST_F(CurlHttpClientTest, ARequestWaitingItsTurnIsNotIdleTimedUntilItStarts) {
+    runtime_->setHttpClient(std::make_unique<rt::net::CurlHttpClient>(loop(), rt::net::CurlHttpClient::Settings{1}));
+    server_.routes().Post("/turn", [this](const httplib::Request&, httplib::Response& res) {
+        server_.holdUntilReleased();
+        res.set_content("served", "text/plain");
+    });
+    server_.start();
+    const auto first = send(server_.url("/turn"), "", 5s);
+    const auto second = send(server_.url("/turn"), "", 200ms);
+
+    ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() == 1; }, 10s));
+    // Twice the second one's time-out, spent waiting for the only connection.
+    loop().runUntil([] { return false; }, 400ms);
+    EXPECT_FALSE(answered(second));
+    server_.releaseHeld();
+    ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() == 1; }, 10s));
+    server_.releaseHeld();
+
+    EXPECT_EQ(outcome(first).reply(), bytes("served"));
+    EXPECT_EQ(outcome(second).reply(), bytes("served")) << outcome(second).errorText();
+}
+
 TEST_F(CurlHttpClientTest, AClientWithoutConnectionsIsRefused) {
     EXPECT_THROW(rt::net::CurlHttpClient(loop(), rt::net::CurlHttpClient::Settings{0}), rt::ArgumentError);
 }
