@@ -158,7 +158,7 @@ void CurlHttpClient::poll(loop::Micros maxWait) {
     for (const SocketWatch::Ready& ready : sockets_.ready()) {
         // Any byte that moves counts, a header line cut in pieces included. Curl names no socket
         // of a transfer once it is removed, so the transfer is still there.
-        CurlTransfer::of(ready.easy).touch(now);
+        if (ready.easy) CurlTransfer::of(ready.easy).touch(now);
         if (!act(ready.socket, ready.events)) return;
     }
     if (curlTimer_ && *curlTimer_ <= now) {
