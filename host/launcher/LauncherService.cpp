@@ -9,6 +9,7 @@
 #include "rt/pb/DecodeError.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cstdint>
 #include <span>
@@ -61,8 +62,17 @@ LauncherService::LauncherService() : server_(std::make_unique<httplib::Server>()
     // One request per connection: a client's idle keep-alive connection would otherwise hold a
     // worker, and the service's shutdown, for the keep-alive time-out.
     server_->set_keep_alive_max_count(1);
+    socket_t listener = INVALID_SOCKET;
+    server_->set_socket_options([&listener](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listener = socket;
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the launcher service found no free port");
+    // cpp-httplib listens with a backlog of 5: a burst of requests beyond it would see its
+    // connects dropped and retried a second later. Listening again only widens the backlog.
+    ::listen(listener, SOMAXCONN);
+    server_->set_socket_options(httplib::default_socket_options);
     // The socket already listens: requests sent before the thread runs wait in its backlog.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
 }
