@@ -20,6 +20,8 @@ std::u32string toUtf32(std::string_view utf8) {
 }
 
 void appendUtf8(std::string& out, char32_t c) {
+    // Surrogates and values past the last code point have no UTF-8 form of their own.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     const auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(static_cast<unsigned char>(byte))); };
     if (c < 0x80) {
         put(c);
