@@ -5,8 +5,17 @@
 namespace rt::text {
 
 std::u32string toUtf32(std::string_view utf8) {
-    const std::string clean = bytes::sanitizeUtf8(utf8);
     std::u32string out;
+    assignUtf32(out, utf8);
+    return out;
+}
+
+void assignUtf32(std::u32string& out, std::string_view utf8) {
+    // Well-formed text, the usual case, is decoded where it lies.
+    std::string sanitized;
+    if (!bytes::isValidUtf8(utf8)) sanitized = bytes::sanitizeUtf8(utf8);
+    const std::string_view clean = sanitized.empty() ? utf8 : std::string_view(sanitized);
+    out.clear();
     out.reserve(clean.size());
     for (std::size_t i = 0; i < clean.size();) {
         const auto lead = static_cast<unsigned char>(clean[i]);
@@ -16,7 +25,6 @@ std::u32string toUtf32(std::string_view utf8) {
         out.push_back(c);
         i += length;
     }
-    return out;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

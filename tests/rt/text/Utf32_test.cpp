@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,7 @@ struct CodePointCase {
     char32_t codePoint;
     const char* bytes;  // what is written; U+FFFD is EF BF BD
 };
+void PrintTo(const CodePointCase& c, std::ostream* os) { *os << c.name; }
 
 const CodePointCase kCodePointCases[] = {
     {"LastOneByte", 0x7F, "\x7F"},
