@@ -1,10 +1,12 @@
 #include "rt/Runtime.h"
-#include "rt/text/HtmlText.h"
+#include "rt/text/HtmlReader.h"
 #include "rt/text/TextField.h"
+#include "rt/text/Utf32.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -38,6 +40,7 @@ struct HtmlCase {
     const char* text;
     std::vector<Expect> runs;
 };
+void PrintTo(const HtmlCase& c, std::ostream* os) { *os << c.name; }
 
 const HtmlCase kHtmlCases[] = {
     {"BoldLetter", "<b>A</b>", "A", {{0, 1, bold()}}},
@@ -97,28 +100,9 @@ TEST_P(HtmlTextCases, ShowsPlainTextAndFormats) {
 INSTANTIATE_TEST_SUITE_P(Markup, HtmlTextCases, ::testing::ValuesIn(kHtmlCases),
                          [](const ::testing::TestParamInfo<HtmlCase>& c) { return std::string(c.param.name); });
 
-// What the field writes out reads back to the same text and formats.
-TEST(HtmlTextWrite, ReadsBackToTheSameTextAndFormats) {
-    auto runtime = rt::Runtime::manual();
-    TextField field(*runtime);
-    field.setMultiline(true);
-    field.setHtmlText("<p align=\"center\"><b>A&amp;</b><font color=\"#00FF00\" size=\"20\">B&lt;</font></p>"
-                      "<p><a href=\"u\"><i>c</i></a>\"</p><p></p>");
-    TextField again(*runtime);
-    again.setMultiline(true);
-    again.setHtmlText(field.htmlText());
-    ASSERT_EQ(again.text(), field.text());
-    for (std::size_t i = 0; i < field.length(); ++i) {
-        EXPECT_EQ(again.getTextFormat(i, i + 1), field.getTextFormat(i, i + 1)) << "character " << i;
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Markup-shaped noise: whatever it holds, parsing gives one format per character, and the
-// field's own markup reads back to the same text.
+// Markup-shaped noise: whatever it holds, parsing gives runs that cover the text in order, and
+// the field's own markup reads back to the same text, every character but a line break with the
+// same format (a break takes the format of the paragraph markup around it).
 TEST(HtmlTextNoise, ParsesAnythingAndReadsBackWhatItWrites) {
     static constexpr std::string_view kPieces[] = {"<", ">", "/", "&", "#", ";", "x", "b", "i", "u", "p", "a",
                                                    "font", " ", "=", "\"", "'", "size", "color", "face", "#FF0000",
@@ -134,8 +118,14 @@ TEST(HtmlTextNoise, ParsesAnythingAndReadsBackWhatItWrites) {
         std::string html;
         const std::uint32_t length = next() % 40;
         for (std::uint32_t k = 0; k < length; ++k) html += kPieces[next() % std::size(kPieces)];
-        const auto styled = rt::text::HtmlText::parse(html);
-        ASSERT_EQ(styled.text.size(), styled.formats.size()) << html;
+        const auto styled = rt::text::HtmlReader::parse(html);
+        std::size_t covered = 0;
+        for (const auto& run : styled.runs) {
+            ASSERT_EQ(run.begin, covered) << html;
+            ASSERT_LT(run.begin, run.end) << html;
+            covered = run.end;
+        }
+        ASSERT_EQ(covered, styled.text.size()) << html;
         TextField field(*runtime);
         field.setMultiline(true);
         field.setHtmlText(html);
@@ -143,6 +133,11 @@ TEST(HtmlTextNoise, ParsesAnythingAndReadsBackWhatItWrites) {
         again.setMultiline(true);
         again.setHtmlText(field.htmlText());
         ASSERT_EQ(again.text(), field.text()) << html;
+        const std::u32string text = rt::text::toUtf32(field.text());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == U'\n') continue;
+            ASSERT_EQ(again.getTextFormat(i, i + 1), field.getTextFormat(i, i + 1)) << html << " character " << i;
+        }
     }
 }
 
