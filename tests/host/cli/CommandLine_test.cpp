@@ -68,6 +68,8 @@ const UsageCase kUsageCases[] = {
     {"UnknownMessageToEncode", {"encode", "NoSuchReq", "-"}, kBadUsage, "unknown message \"NoSuchReq\"; one of: "},
     {"BaseAddressWithoutItsSlash", {"servers", "http://127.0.0.1:1"}, kBadUsage, "the base address must end in"},
     {"UnknownSkinLibrary", {"play", "Nowhere", "Skin_X"}, kBadUsage, "touchline play: unknown skin library \"Nowhere\""},
+    {"TickThatIsNoNumber", {"play", "Game", "Skin_Game_Start_Animation", "--at", "x=play"}, kBadUsage,
+     "touchline play: \"x=play\" is not TICK=ACTION"},
     {"FileThatIsNot", {"decode", "ActivationRes", "/nonexistent/reply.bin"}, kFailed,
      "cannot open \"/nonexistent/reply.bin\""},
     {"FileThatIsADirectory", {"encode", "ActivationReq", "/"}, kFailed, "\"/\" is a directory"},
