@@ -13,7 +13,8 @@ function(touchline_library target)
     set(scope INTERFACE)
   else()
     set(scope PUBLIC)
-    target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:touchline_warnings>)
+    # The options alone: linking touchline_warnings would put it in the installed link interface.
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:touchline_warnings,INTERFACE_COMPILE_OPTIONS>)
   endif()
   target_include_directories(${target} ${scope}
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
