@@ -24,7 +24,7 @@ void FormatRuns::append(std::size_t count, const TextFormat& format) {
         return;
     }
     const std::size_t at = length();
-    runs_.emplace_back(at, at + count, format);
+    runs_.push_back({at, at + count, format});
 }
 
 bool FormatRuns::overlay(std::size_t begin, std::size_t end, const TextFormat& over) {
