@@ -1,5 +1,7 @@
 // N requests at once against one loopback server: through rt::net::CurlHttpClient driven by the
-// loop, and through plain libcurl multi code doing the same transfers, in one run.
+// loop, and through plain libcurl multi code doing the same transfers, in one run. At 1,000 in
+// flight both ends run with the limits a game server's would have: the client's connection cap
+// and the process's descriptor limit raised to hold every transfer at once.
 #include "rt/Runtime.h"
 #include "rt/net/CurlHttpClient.h"
 // The tests' loopback server; this target compiles no other test source.
@@ -7,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +21,16 @@ namespace {
 
 const std::string kReply(256, 'r');
 const std::vector<std::uint8_t> kBody(128, 0x2a);
+constexpr std::size_t kMostInFlight = 1000;
+
+// Each transfer holds a descriptor at each end, and both ends live in this process.
+void raiseDescriptorLimit() {
+    constexpr rlim_t kNeeded = 2 * kMostInFlight + 256;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kNeeded) return;
+    limit.rlim_cur = std::min(kNeeded, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 net_testing::LoopbackServer& server() {
     static net_testing::LoopbackServer* running = [] {
@@ -25,6 +39,7 @@ net_testing::LoopbackServer& server() {
             res.set_content(kReply, "application/x-protobuf");
         });
         instance.start();
+        raiseDescriptorLimit();
         return &instance;
     }();
     return *running;
@@ -34,7 +49,7 @@ void ourClient(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string url = server().url("/bench");
     auto runtime = rt::Runtime::steady();
-    rt::net::CurlHttpClient client(runtime->loop());
+    rt::net::CurlHttpClient client(runtime->loop(), rt::net::CurlHttpClient::Settings{kMostInFlight});
     for (auto _ : state) {
         std::size_t done = 0;
         std::size_t completed = 0;
@@ -110,7 +125,7 @@ void plainCurlMulti(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(plainCurlMulti)->Name("http/plain_curl_multi")->Arg(1)->Arg(64)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ourClient)->Name("http/curl_http_client")->Arg(1)->Arg(64)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(plainCurlMulti)->Name("http/plain_curl_multi")->Arg(1)->Arg(64)->Arg(kMostInFlight)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ourClient)->Name("http/curl_http_client")->Arg(1)->Arg(64)->Arg(kMostInFlight)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

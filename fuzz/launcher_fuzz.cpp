@@ -1,9 +1,11 @@
 // mergeFrom of GameServerRes on arbitrary bytes: it either raises a DecodeError or gives a
 // message whose encoding reads back to the same message and the same bytes; libprotobuf,
-// reading that canonical encoding, must give the same bytes back too.
+// reading that canonical encoding, must give the same bytes back too. What the message holds
+// stays within a small multiple of the input, and a copy changed does not change the original.
 #include "com/proto/GameServerRes.h"
 #include "rt/pb/DecodeError.h"
 #include "rt/pb/MessageSchema.h"
+#include "rt/pb/Reader.h"
 #include "rt/pb/WireType.h"
 
 #include <google/protobuf/stubs/logging.h>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,7 +22,7 @@ namespace {
 // libprotobuf reads tags as 32 bits and field numbers from 1 to 2^29 - 1; we keep any tag.
 // True when every retained tag of this canonical encoding lies where both agree.
 bool tagsBothKeep(const rt::pb::MessageSchema& schema, rt::pb::Reader& in, const std::uint8_t* limit) {
-    rt::pb::UnknownFields ignored;
+    std::string ignored;
     while (in.position() < limit) {
         const std::uint64_t tag = in.readVarint();
         const auto* field = schema.byNumber(rt::pb::fieldNumberOf(tag));
@@ -52,8 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rt::pb::DecodeError&) {
         return 0;
     }
+    // A list element costs at most 24 bytes (48 while its vector has grown) for 2 bytes of input;
+    // a text in a list 32 (64).
+    if (first.spaceUsed() > 32 * size + 4096) std::abort();
     std::vector<std::uint8_t> once;
     first.writeTo(once);
+    com::proto::GameServerRes changed = first;
+    changed.setControlLog("changed");
+    if (!changed.servers.empty()) changed.servers.front().setName("changed");
+    std::vector<std::uint8_t> after;
+    first.writeTo(after);
+    if (after != once) std::abort();
     com::proto::GameServerRes second;
     second.mergeFrom(once);
     if (!(second == first)) std::abort();

@@ -62,7 +62,11 @@ bool isTokenCharacter(char c) {
 void collectNames(const nlohmann::json& node, std::vector<std::string>& names) {
     if (!node.is_structured()) return;
     for (const auto& item : node.items()) {
-        if (node.is_object()) names.push_back(item.key());
+        if (node.is_object()) {
+            names.push_back(item.key());
+            // As the trace writes it: an escape such as \r reads like letters of the name.
+            names.push_back(nlohmann::json(item.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
         collectNames(item.value(), names);
     }
 }

@@ -92,6 +92,13 @@ struct Exposure {
         }
     }
 
+    // A member name shows as read and as the trace writes it: an escape such as \r reads like
+    // letters of the name.
+    void showName(const std::string& name) {
+        shown.push_back(name);
+        shown.push_back(json(name).dump(-1, ' ', false, json::error_handler_t::replace));
+    }
+
     void claimAll(const json& node) {
         if (node.is_string()) {
             claim(node.get_ref<const std::string&>());
@@ -99,7 +106,7 @@ struct Exposure {
             claim(node.dump());
         } else if (node.is_structured()) {
             for (const auto& item : node.items()) {
-                if (node.is_object()) shown.push_back(item.key());
+                if (node.is_object()) showName(item.key());
                 claimAll(item.value());
             }
         }
@@ -122,7 +129,7 @@ struct Exposure {
     void read(const json& node, std::size_t depth) {
         if (node.is_object()) {
             for (const auto& item : node.items()) {
-                shown.push_back(item.key());
+                showName(item.key());
                 if (names(item.key(), kSecretNames)) {
                     claimAll(item.value());
                 } else {

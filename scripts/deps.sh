@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, only those missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libcli11-dev
   protobuf-compiler libprotoc-dev libprotobuf-dev libprotozero-dev

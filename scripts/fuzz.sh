@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given seconds (default 60).
+# Builds the libFuzzer targets with clang, everything they link instrumented, and runs each for
+# the given seconds (default 60) on a copy of its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-env.sh
 seconds=${1:-60}
 bash scripts/deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --preset fuzz "${launcher[@]}" >/dev/null
+cmake --build --preset fuzz "${jobs[@]}"
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

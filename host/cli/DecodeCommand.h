@@ -7,8 +7,9 @@
 
 namespace host::cli {
 
-// Decodes the bytes of in as the named launcher message and prints it as JSON on out;
-// on a decoding error prints its text on err and answers 1.
+// Decodes the bytes of in (at most kMaxInputBytes) as the named launcher message and prints it
+// as JSON on out. An unknown message answers kBadUsage; input too large and a decoding error
+// are printed on err and answer kFailed.
 int runDecode(const std::string& message, std::istream& in, Output& output);
 
 }  // namespace host::cli

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/ExitCode.h"
+
 #include "com/proto/GameServerReq.h"
 #include "proto/MessageJson.h"
 #include "rt/Runtime.h"
@@ -16,7 +18,7 @@ namespace host::cli {
 int runServers(const std::string& baseAddress, Output& output) {
     if (!baseAddress.ends_with('/')) {
         output.err << "the base address must end in \"/\": " << baseAddress << '\n';
-        return 1;
+        return kBadUsage;
     }
     auto runtime = rt::Runtime::steady();
     runtime->trace().setSink([&output](std::string_view line) { output.err << line << '\n'; });
@@ -29,11 +31,11 @@ int runServers(const std::string& baseAddress, Output& output) {
         [&](const com::proto::GameServerRes& res) {
             output.out << proto::toJson(res).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                        << '\n';
-            exitCode = 0;
+            exitCode = kDone;
         },
         [&](const std::string& errorText) {
             output.err << errorText << '\n';
-            exitCode = 1;
+            exitCode = kFailed;
         });
     // A reply that does not decode reaches neither callback: the loop traces it as uncaught.
     auto& loop = runtime->loop();
@@ -41,9 +43,9 @@ int runServers(const std::string& baseAddress, Output& output) {
     // The idle time-out ends every silent request; a server that trickles forever is cut here.
     if (!loop.runUntil(ended, std::chrono::minutes(5))) {
         output.err << "no outcome within 5 minutes\n";
-        return 1;
+        return kFailed;
     }
-    return exitCode.value_or(1);
+    return exitCode.value_or(kFailed);
 }
 
 void addServersCommand(CLI::App& app, Output& output, int& exitCode) {

@@ -9,6 +9,7 @@
 #include "rt/pb/DecodeError.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cstdint>
 #include <span>
@@ -52,7 +53,7 @@ httplib::Server::Handler answering(std::vector<std::uint8_t> reply) {
 
 }  // namespace
 
-LauncherService::LauncherService() : server_(std::make_unique<httplib::Server>()) {
+LauncherService::LauncherService(int port) : server_(std::make_unique<httplib::Server>()) {
     server_->Post("/serverC/gameServers", answering<com::proto::GameServerReq>(encoded(ServerTable::reply())));
     server_->Post("/deviceC/deviceActivation",
                   answering<com::proto::DeviceRecordReq>(encoded(accepted<com::proto::DeviceRecordRes>())));
@@ -61,13 +62,37 @@ LauncherService::LauncherService() : server_(std::make_unique<httplib::Server>()
     // One request per connection: a client's idle keep-alive connection would otherwise hold a
     // worker, and the service's shutdown, for the keep-alive time-out.
     server_->set_keep_alive_max_count(1);
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("the launcher service found no free port");
+    // cpp-httplib's default sets SO_REUSEPORT, with which a second service on a port in use
+    // would share it silently and take half its requests; SO_REUSEADDR alone refuses that.
+    socket_t listener = INVALID_SOCKET;
+    server_->set_socket_options([&listener](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listener = sock;
+    });
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) throw std::runtime_error("the launcher service found no free port");
+    } else {
+        if (!server_->bind_to_port("127.0.0.1", port)) {
+            throw std::runtime_error("the launcher service cannot listen on 127.0.0.1:" + std::to_string(port));
+        }
+        port_ = port;
+    }
+    // cpp-httplib listens with a backlog of 5: a burst of requests beyond it would see its
+    // connects dropped and retried a second later. Listening again only widens the backlog.
+    ::listen(listener, SOMAXCONN);
     // The socket already listens: requests sent before the thread runs wait in its backlog.
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        ended_ = true;
+    });
 }
 
 LauncherService::~LauncherService() {
+    // stop() does nothing before the server runs, and the join would then wait for ever: a
+    // service destroyed at once (serve interrupted as it starts) waits until it runs or ended.
+    while (!server_->is_running() && !ended_) std::this_thread::yield();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }

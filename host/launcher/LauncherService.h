@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,13 +11,15 @@ class Server;
 
 namespace host::launcher {
 
-// The embedded launcher service: a real HTTP server on 127.0.0.1, on a free port, serving on its
-// own thread from construction until destruction. It answers the three launcher paths with
-// protobuf replies: the server list of ServerTable, and both activations accepted (`ret` 0).
+// The embedded launcher service: a real HTTP server on 127.0.0.1, on the given port or (0) a free
+// one, serving on its own thread from construction until destruction. It answers the three
+// launcher paths with protobuf replies: the server list of ServerTable, and both activations
+// accepted (`ret` 0).
 // A body that does not decode as the path's request is answered with status 400.
 class LauncherService {
 public:
-    LauncherService();
+    // Raises std::runtime_error when it cannot listen there.
+    explicit LauncherService(int port = 0);
     ~LauncherService();
     LauncherService(const LauncherService&) = delete;
     LauncherService& operator=(const LauncherService&) = delete;
@@ -28,6 +31,7 @@ public:
 private:
     std::unique_ptr<httplib::Server> server_;
     int port_ = -1;
+    std::atomic<bool> ended_{false};
     std::thread thread_;
 };
 

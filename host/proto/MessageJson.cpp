@@ -3,6 +3,9 @@
 #include "proto/Hex.h"
 #include "rt/pb/DecodeError.h"
 #include "rt/pb/MessageSchema.h"
+#include "rt/pb/Reader.h"
+#include "rt/pb/UnknownFields.h"
+#include "rt/pb/Writer.h"
 #include "rt/pb/WireType.h"
 
 #include <limits>
@@ -23,7 +26,7 @@ using rt::pb::MessageSchema;
 // wire form and nesting is only as deep as the schema.
 ordered_json decode(const MessageSchema& schema, rt::pb::Reader& in, const std::uint8_t* limit) {
     ordered_json out = ordered_json::object();
-    rt::pb::UnknownFields unknown;
+    std::string unknown;
     while (in.position() < limit) {
         const std::uint64_t tag = in.readVarint();
         const FieldSchema* field = schema.byNumber(rt::pb::fieldNumberOf(tag));
@@ -51,7 +54,7 @@ ordered_json decode(const MessageSchema& schema, rt::pb::Reader& in, const std::
     }
     if (!unknown.empty()) {
         ordered_json& list = out["unknown"] = ordered_json::array();
-        for (const rt::pb::UnknownField& f : unknown) list.push_back({{"tag", f.tag}, {"hex", toHex(f.value)}});
+        for (const rt::pb::UnknownField& f : rt::pb::UnknownFields(unknown)) list.push_back({{"tag", f.tag}, {"hex", toHex(f.value)}});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "rt/Runtime.h"
 #include "skins/SkinLibraries.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -39,6 +40,17 @@ ListenerAction parseListener(const std::string& text) {
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
+TickAction parseTickAction(const std::string& text) {
+    const auto equals = text.find('=');
+    int tick = -1;
+    if (equals != std::string::npos) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + equals, tick);
+        if (error != std::errc() || end != text.data() + equals) tick = -1;
+    }
+    if (tick < 0) throw std::invalid_argument("\"" + text + "\" is not TICK=ACTION with TICK from 0");
+    return {tick, text.substr(equals + 1)};
+}
+
 void playSkin(const PlayRequest& request, std::span<const ::skins::LibraryInfo> libraries, std::ostream& out,
               std::ostream& err) {
     auto runtime = rt::Runtime::manual();
@@ -51,13 +63,21 @@ void playSkin(const PlayRequest& request, std::span<const ::skins::LibraryInfo> 
     host::app::registerTouchButtons(*runtime, buttons);
     ::skins::SkinLibraries loaded(libraries, runtime->classes());
     const ::skins::SkinInfo* info = loaded.library(request.library).findSkin(request.className);
-    std::vector<Perform> performs;
-    if (info) {
-        for (const ListenerAction& listener : request.listeners) performs.push_back(performer(listener.action, info->frames));
-    }
-    if (request.frames && *request.frames < 0) throw std::invalid_argument("--frames must not be negative");
     // An unknown class fails here, naming the class and the library.
     auto skin = loaded.create(request.library, request.className, *runtime);
+    std::vector<Perform> performs;
+    for (const ListenerAction& listener : request.listeners) performs.push_back(performer(listener.action, info->frames));
+    std::vector<TickAction> acts = request.acts;
+    std::stable_sort(acts.begin(), acts.end(), [](const TickAction& a, const TickAction& b) { return a.tick < b.tick; });
+    std::vector<Perform> actPerforms;
+    for (const TickAction& act : acts) actPerforms.push_back(performer(act.action, info->frames));
+    if (request.frames && *request.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    const int lastActTick = acts.empty() ? 0 : acts.back().tick;
+    const int ticks = request.frames.value_or(info->frames + lastActTick);
+    if (lastActTick > ticks) {
+        throw std::invalid_argument("tick " + std::to_string(lastActTick) + " is after the last tick, " +
+                                    std::to_string(ticks));
+    }
 
     std::set<std::string, std::less<>> types;
     for (const auto& script : info->frameScripts) {
@@ -76,7 +96,11 @@ void playSkin(const PlayRequest& request, std::span<const ::skins::LibraryInfo> 
                                [perform = performs[i], clip = skin.get()](rt::events::Event&) { perform(*clip); });
     }
     runtime->root().addChild(skin);
-    runtime->loop().advanceFrames(request.frames.value_or(info->frames));
+    std::size_t next = 0;
+    for (int tick = 0; tick <= ticks; ++tick) {
+        if (tick > 0) runtime->loop().advanceFrames(1);
+        for (; next < acts.size() && acts[next].tick == tick; ++next) actPerforms[next](*skin);
+    }
     out << "end " << skin->currentFrame() << (skin->isPlaying() ? " playing" : " stopped") << '\n';
 }
 

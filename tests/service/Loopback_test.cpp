@@ -237,7 +237,7 @@ TEST_F(LoopbackTest, ManyRequestsInFlightOnOneLoopEachReachTheirOwnCallbackAndAr
         com::proto::GameServerReq asked;
         asked.mergeFrom(std::span(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size()));
         com::proto::GameServerRes reply;
-        reply.setRet(std::stoi(asked.operation().value_or("-1")));
+        reply.setRet(std::stoi(std::string(asked.operation().value_or("-1"))));
         std::vector<std::uint8_t> bytes;
         reply.writeTo(bytes);
         res.set_content(reinterpret_cast<const char*>(bytes.data()), bytes.size(), "application/x-protobuf");

@@ -1,21 +1,28 @@
 #include "cli/Commands.h"
 #include "cli/DemoRoads.h"
+#include "cli/ExitCode.h"
 #include "launcher/LauncherService.h"
 #include "launcher/ServerTable.h"
 #include "proto/MessageJson.h"
 #include "rt/net/support/ClosedPort.h"
 #include "rt/net/support/LoopbackServer.h"
 #include "service/ServiceBase.h"
+#include "service/support/CommandProcess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -55,8 +62,55 @@ TEST_F(ServersCommandTest, AReplyThatDoesNotDecodeIsReportedAndExitsOne) {
 }
 
 TEST_F(ServersCommandTest, ABaseAddressWithoutItsClosingSlashIsRefused) {
-    EXPECT_EQ(run("http://127.0.0.1:1"), 1);
+    EXPECT_EQ(run("http://127.0.0.1:1"), host::cli::kBadUsage);
     EXPECT_EQ(err_.str(), "the base address must end in \"/\": http://127.0.0.1:1\n");
+}
+
+// `touchline serve` as a user runs it, in a second shell: the built command, stopped by a signal.
+struct ServeCase {
+    const char* name;
+    bool givenPort;
+    int stopSignal;
+};
+
+const ServeCase kServeCases[] = {
+    {"OnAFreePortUntilInterrupted", false, SIGINT},
+    {"OnTheGivenPortUntilTerminated", true, SIGTERM},
+};
+
+class ServeCommandTest : public ServersCommandTest, public ::testing::WithParamInterface<ServeCase> {};
+
+TEST_P(ServeCommandTest, PrintsItsAddressFirstServesTheServerListAndEndsCleanly) {
+#ifndef TOUCHLINE_COMMAND
+    GTEST_SKIP() << "built without the touchline command";
+#else
+    std::vector<std::string> args{TOUCHLINE_COMMAND, "serve"};
+    std::string expected = "http://127\\.0\\.0\\.1:[0-9]+/";
+    if (GetParam().givenPort) {
+        const std::string port = std::to_string(net_testing::closedPort());
+        args.insert(args.end(), {"--port", port});
+        expected = "http://127\\.0\\.0\\.1:" + port + "/";
+    }
+    testing_support::CommandProcess serve(args);
+    const std::string address = serve.firstLine(std::chrono::seconds(30));
+    ASSERT_THAT(address, MatchesRegex(expected)) << serve.errorOutput();
+
+    EXPECT_EQ(run(address), 0);
+    EXPECT_EQ(out_.str(), host::proto::toJson(host::launcher::ServerTable::reply()).dump(2) + "\n");
+    serve.signal(GetParam().stopSignal);
+    EXPECT_EQ(serve.wait(), 0);
+    EXPECT_EQ(serve.errorOutput(), "serving the launcher paths until interrupted (Ctrl-C)\n");
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServeCommandTest, ::testing::ValuesIn(kServeCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ServersCommandTest, ServeOnAPortInUseSaysSoAndFails) {
+    host::launcher::LauncherService taken;
+    EXPECT_EQ(host::cli::runServe(taken.port(), output_), host::cli::kFailed);
+    EXPECT_EQ(err_.str(), "the launcher service cannot listen on 127.0.0.1:" + std::to_string(taken.port()) + "\n");
+    EXPECT_EQ(out_.str(), "");
 }
 
 TEST(DemoLauncherTest, FetchesTheListAndSendsBothActivationsWithThePushTokenNeverShown) {

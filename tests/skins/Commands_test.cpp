@@ -1,3 +1,4 @@
+#include "skins/BuiltLibraries.h"
 #include "skins/FixtureLibraries.h"
 #include "skins/SkinListing.h"
 #include "skins/SkinPlay.h"
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,26 @@ struct PlayCase {
 };
 
 const PlayCase kPlayCases[] = {
-    {"RunsTheSkinsOwnFramesByDefault", {"FixtureB", "Skin_Shared_Pop", {}, {}}, "3 complete\nend 3 stopped\n"},
+    {"RunsTheSkinsOwnFramesByDefault", {"FixtureB", "Skin_Shared_Pop", {}, {}, {}}, "3 complete\nend 3 stopped\n"},
     {"StopThenDispatchLetsAListenerPlayOn",
-     {"FixtureB", "Skin_Shared_Pop", 5, {{"complete", "play"}}},
+     {"FixtureB", "Skin_Shared_Pop", 5, {{"complete", "play"}}, {}},
      "3 complete\nend 2 playing\n"},
     {"AListenerJumpsAndPlays",
-     {"FixtureB", "Skin_Shared_Pop", 4, {{"complete", "2"}}},
+     {"FixtureB", "Skin_Shared_Pop", 4, {{"complete", "2"}}, {}},
      "3 complete\n3 complete\nend 2 playing\n"},
     {"AListenerOfAnEventNeverSentDoesNothing",
-     {"FixtureB", "Skin_Shared_Pop", 1, {{"ready", "stop"}}},
+     {"FixtureB", "Skin_Shared_Pop", 1, {{"ready", "stop"}}, {}},
      "end 1 playing\n"},
+    {"TheGameActsRightAfterItsTick", {"1stFixture", "Skin_Fixture_Holder", 4, {}, {{2, "stop"}}}, "end 2 stopped\n"},
+    {"ActsOnOneTickAreDoneInTheOrderGiven",
+     {"1stFixture", "Skin_Fixture_Holder", 4, {}, {{2, "stop"}, {2, "play"}}},
+     "end 4 playing\n"},
+    {"ActsAreDoneInTickOrderWhateverTheirOrderGiven",
+     {"1stFixture", "Skin_Fixture_Holder", 6, {}, {{4, "play"}, {1, "stop"}}},
+     "end 3 playing\n"},
+    {"AnActAfterTheEndReplaysTheClipToItsEndAgainByDefault",
+     {"FixtureB", "Skin_Shared_Pop", {}, {}, {{3, "1"}}},
+     "3 complete\n3 complete\nend 3 stopped\n"},
 };
 
 class SkinPlay : public ::testing::TestWithParam<PlayCase> {};
@@ -67,13 +79,53 @@ TEST(SkinPlayErrors, NameWhatIsWrong) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", {}, {{"complete", "9"}}}), "frame 9 is outside 1..3");
-    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", {}, {{"complete", "jump"}}}),
+    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", {}, {{"complete", "9"}}, {}}), "frame 9 is outside 1..3");
+    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", {}, {{"complete", "jump"}}, {}}),
               "action \"jump\" is not play, stop or a frame number");
-    EXPECT_EQ(message({"FixtureB", "Skin_Other", {}, {}}), "unknown class \"Skin_Other\" of library \"FixtureB\"");
-    EXPECT_EQ(message({"Nowhere", "Skin_Shared_Pop", {}, {}}), "unknown skin library \"Nowhere\"");
+    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", {}, {}, {{1, "0"}}}), "frame 0 is outside 1..3");
+    EXPECT_EQ(message({"FixtureB", "Skin_Shared_Pop", 5, {}, {{6, "play"}}}), "tick 6 is after the last tick, 5");
+    EXPECT_EQ(message({"FixtureB", "Skin_Other", {}, {}, {}}), "unknown class \"Skin_Other\" of library \"FixtureB\"");
+    EXPECT_EQ(message({"Nowhere", "Skin_Shared_Pop", {}, {}, {}}), "unknown skin library \"Nowhere\"");
+    EXPECT_EQ(out.str(), "");
     EXPECT_THROW(host::skins::parseListener("complete"), std::invalid_argument);
     EXPECT_EQ(host::skins::parseListener("state1=47").action, "47");
 }
+
+TEST(SkinPlayErrors, ATickIsAWholeNumberFromZero) {
+    for (const char* text : {"play", "=play", "x=play", "-1=play", "1.5=play", "2x=stop"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(host::skins::parseTickAction(text), std::invalid_argument);
+    }
+    const auto act = host::skins::parseTickAction("130=129");
+    EXPECT_EQ(act.tick, 130);
+    EXPECT_EQ(act.action, "129");
+}
+
+// The match start animation holds on frame 1 until the game plays it, and holds again on 128
+// until a second play takes it through 129 to 146.
+struct StartAnimationCase {
+    const char* name;
+    std::vector<host::skins::TickAction> acts;
+    const char* printed;
+};
+
+const StartAnimationCase kStartAnimationCases[] = {
+    {"WithoutTheGameItHoldsOnItsFirstFrame", {}, "end 1 stopped\n"},
+    {"PlayedBeforeItsFirstTickItsOwnStopWins", {{0, "play"}}, "end 1 stopped\n"},
+    {"PlayedAfterItsFirstTickItRunsToItsHold", {{1, "play"}}, "110 state1\nend 128 stopped\n"},
+    {"PlayedAgainAfterTheHoldItReachesItsEnd", {{1, "play"}, {130, "play"}}, "110 state1\nend 146 stopped\n"},
+};
+
+class StartAnimationPreview : public ::testing::TestWithParam<StartAnimationCase> {};
+
+TEST_P(StartAnimationPreview, FollowsTheGamesActs) {
+    std::ostringstream out, err;
+    host::skins::playSkin({"Game", "Skin_Game_Start_Animation", {}, {}, GetParam().acts}, skins::builtLibraries(), out,
+                          err);
+    EXPECT_EQ(out.str(), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, StartAnimationPreview, ::testing::ValuesIn(kStartAnimationCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

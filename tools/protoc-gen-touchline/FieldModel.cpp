@@ -64,6 +64,12 @@ std::vector<FieldModel> modelFields(const google::protobuf::Descriptor& message)
     }
     if (singular > 64) throw std::runtime_error(message.full_name() + ": more than 64 singular fields");
     std::sort(fields.begin(), fields.end(), [](const FieldModel& a, const FieldModel& b) { return a.number < b.number; });
+    // Slots in field-number order, which is the order a record is written and walked in.
+    int slots = 0;
+    for (FieldModel& field : fields) {
+        if (!field.repeated && field.kind != Kind::Message) field.slot = slots++;
+    }
+    if (slots > 31) throw std::runtime_error(message.full_name() + ": more than 31 singular integers and texts");
     return fields;
 }
 

@@ -23,6 +23,7 @@ struct FieldModel {
     std::int32_t defaultValue = 0;
     std::uint32_t tag = 0;
     int seenBit = -1;        // singular fields: bit in the duplicate check
+    int slot = -1;           // singular texts and integers: slot in the message's record
 
     std::string member() const { return accessor + "_"; }
 };

@@ -26,16 +26,42 @@ std::string kindName(Kind kind) {
     return {};
 }
 
+std::size_t varintSize(std::uint64_t value) {
+    std::size_t size = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++size;
+    }
+    return size;
+}
+
+// The statements that write a field's tag, byte by byte.
+std::string putTag(std::uint32_t tag, const std::string& indent) {
+    std::string s;
+    std::uint64_t value = tag;
+    while (value >= 0x80) {
+        s += indent + "*out++ = " + std::to_string((value & 0x7F) | 0x80) + ";\n";
+        value >>= 7;
+    }
+    return s + indent + "*out++ = " + std::to_string(value) + ";\n";
+}
+
 std::string seenCheck(const std::string& message, const FieldModel& field) {
     const std::string bit = "(std::uint64_t{1} << " + std::to_string(field.seenBit) + ")";
-    return "            if (seen & " + bit + ") throw rt::pb::DecodeError::setTwice(\"" + message + "\", \"" +
-           field.accessor + "\");\n            seen |= " + bit + ";\n";
+    return "                if (seen & " + bit + ") throw rt::pb::DecodeError::setTwice(\"" + message + "\", \"" +
+           field.accessor + "\");\n                seen |= " + bit + ";\n";
 }
+
+std::string slotOf(const FieldModel& f) { return std::to_string(f.slot); }
 
 }  // namespace
 
 MessageGenerator::MessageGenerator(const google::protobuf::Descriptor& message)
-    : name_(message.name()), fullName_(message.full_name()), fields_(modelFields(message)) {}
+    : name_(message.name()), fullName_(message.full_name()), fields_(modelFields(message)) {
+    for (const FieldModel& f : fields_) {
+        if (!f.repeated && f.kind == Kind::Text) textSlots_ |= std::uint32_t{1} << f.slot;
+    }
+}
 
 std::string MessageGenerator::header() const {
     std::string h = std::string("#pragma once\n\n") + kBanner + "\n";
@@ -57,21 +83,33 @@ std::string MessageGenerator::header() const {
     h += "    const rt::pb::MessageSchema& schema() const override { return kSchema; }\n\n";
     for (const FieldModel& f : fields_) {
         if (f.repeated) continue;
-        const std::string m = f.member();
-        if (f.kind == Kind::Integer) {
-            const std::string def = std::to_string(f.defaultValue);
-            h += "    std::int32_t " + f.accessor + "() const { return " + m + "; }\n";
-            h += "    void set" + f.capitalised + "(std::int32_t value) {\n        " + m + " = value;\n        has" +
-                 f.capitalised + "_ = true;\n    }\n";
-            h += "    bool has" + f.capitalised + "() const { return has" + f.capitalised + "_; }\n";
-            h += "    void clear" + f.capitalised + "() {\n        " + m + " = " + def + ";\n        has" + f.capitalised +
-                 "_ = false;\n    }\n";
-        } else {
-            const std::string type = "std::optional<" + cppType(f) + ">";
+        const std::string& C = f.capitalised;
+        switch (f.kind) {
+        case Kind::Integer: {
+            const std::string slot = slotOf(f);
+            h += "    std::int32_t " + f.accessor + "() const { return intAt(" + slot + ", " + std::to_string(f.defaultValue) + "); }\n";
+            h += "    void set" + C + "(std::int32_t value) { setInt(" + slot + ", value); }\n";
+            h += "    bool has" + C + "() const { return has(" + slot + "); }\n";
+            h += "    void clear" + C + "() { clearSlot(" + slot + "); }\n";
+            break;
+        }
+        case Kind::Text: {
+            const std::string slot = slotOf(f);
+            h += "    std::optional<std::string_view> " + f.accessor + "() const { return textAt(" + slot + "); }\n";
+            h += "    void set" + C + "(std::optional<std::string_view> value) { setText(" + slot + ", value); }\n";
+            h += "    bool has" + C + "() const { return has(" + slot + "); }\n";
+            h += "    void clear" + C + "() { clearSlot(" + slot + "); }\n";
+            break;
+        }
+        case Kind::Message: {
+            const std::string type = "std::optional<" + f.messageType + ">";
+            const std::string m = f.member();
             h += "    const " + type + "& " + f.accessor + "() const { return " + m + "; }\n";
-            h += "    void set" + f.capitalised + "(" + type + " value) { " + m + " = std::move(value); }\n";
-            h += "    bool has" + f.capitalised + "() const { return " + m + ".has_value(); }\n";
-            h += "    void clear" + f.capitalised + "() { " + m + ".reset(); }\n";
+            h += "    void set" + C + "(" + type + " value) { " + m + " = std::move(value); }\n";
+            h += "    bool has" + C + "() const { return " + m + ".has_value(); }\n";
+            h += "    void clear" + C + "() { " + m + ".reset(); }\n";
+            break;
+        }
         }
     }
     bool anyList = false;
@@ -81,99 +119,145 @@ std::string MessageGenerator::header() const {
         anyList = true;
         h += "    std::vector<" + cppType(f) + "> " + f.accessor + ";\n";
     }
-    h += "\n    void readFields(rt::pb::Reader& in, const std::uint8_t* limit) override;\n";
-    h += "    void writeFields(rt::pb::Writer& out) const override;\n\n";
+    h += "\n    void readFields(rt::pb::Decoder& in, const std::uint8_t* limit) override;\n";
+    h += "    std::size_t computeSize() const override;\n";
+    h += "    std::uint8_t* writeFields(std::uint8_t* out) const override;\n";
+    h += "    std::size_t spaceUsedSharing(const rt::pb::Store* counted) const override;\n\n";
     h += "    friend bool operator==(const " + name_ + "& a, const " + name_ + "& b);\n";
-    bool anyPrivate = false;
+    h += "\nprivate:\n";
+    h += "    std::uint32_t textSlots() const override { return " + std::to_string(textSlots_) + "u; }\n";
     for (const FieldModel& f : fields_) {
-        if (f.repeated) continue;
-        if (!anyPrivate) h += "\nprivate:\n";
-        anyPrivate = true;
-        if (f.kind == Kind::Integer) {
-            h += "    std::int32_t " + f.member() + " = " + std::to_string(f.defaultValue) + ";\n";
-            h += "    bool has" + f.capitalised + "_ = false;\n";
-        } else {
-            h += "    std::optional<" + cppType(f) + "> " + f.member() + ";\n";
-        }
+        if (!f.repeated && f.kind == Kind::Message) h += "    std::optional<" + f.messageType + "> " + f.member() + ";\n";
     }
     h += "};\n\n}  // namespace com::proto\n";
     return h;
 }
 
 std::string MessageGenerator::readCase(const FieldModel& f) const {
-    std::string c = "        case " + std::to_string(f.number) + ": {\n";
+    std::string c = "            case " + std::to_string(f.number) + ": {\n";
     if (!f.repeated) c += seenCheck(name_, f);
-    const std::string m = f.member();
+    const std::string in = "                ";
     switch (f.kind) {
     case Kind::Integer:
         if (f.repeated) {
             // A packed run and plain values may follow each other for the same list.
-            c += "            if (rt::pb::wireTypeOf(tag) == 2) {\n"
-                 "                const std::uint8_t* end = in.beginBlock();\n"
-                 "                while (in.position() < end) " + f.accessor + ".push_back(in.readSint32());\n"
-                 "                in.endPacked(end);\n"
-                 "            } else {\n"
-                 "                " + f.accessor + ".push_back(in.readSint32());\n"
-                 "            }\n";
+            c += in + "if (rt::pb::wireTypeOf(tag) == 2) {\n" +
+                 in + "    const std::uint8_t* end = in.beginBlock();\n" +
+                 in + "    while (in.position() < end) " + f.accessor + ".push_back(in.readSint32());\n" +
+                 in + "    in.endPacked(end);\n" +
+                 in + "} else {\n" +
+                 in + "    " + f.accessor + ".push_back(in.readSint32());\n" +
+                 in + "}\n";
         } else {
-            c += "            " + m + " = in.readSint32();\n            has" + f.capitalised + "_ = true;\n";
+            c += in + "slots.set(" + slotOf(f) + ", static_cast<std::uint32_t>(in.readSint32()));\n";
         }
         break;
     case Kind::Text:
         if (f.repeated) {
-            c += "            " + f.accessor + ".emplace_back(in.readText());\n";
+            c += in + f.accessor + ".emplace_back(in.readText());\n";
         } else {
-            c += "            " + m + ".emplace(in.readText());\n";
+            c += in + "slots.set(" + slotOf(f) + ", in.readStoredText());\n";
         }
         break;
     case Kind::Message:
         if (f.repeated) {
             // Read in place; an element whose read fails is taken off again.
-            c += "            " + f.messageType + "& item = " + f.accessor + ".emplace_back();\n"
-                 "            try {\n"
-                 "                const std::uint8_t* end = in.beginBlock();\n"
-                 "                item.readFields(in, end);\n"
-                 "                in.endNested(end);\n"
-                 "            } catch (...) {\n"
-                 "                " + f.accessor + ".pop_back();\n"
-                 "                throw;\n"
-                 "            }\n";
+            c += in + f.messageType + "& item = " + f.accessor + ".emplace_back();\n" +
+                 in + "try {\n" +
+                 in + "    const std::uint8_t* end = in.beginBlock();\n" +
+                 in + "    item.readFields(in, end);\n" +
+                 in + "    in.endNested(end);\n" +
+                 in + "} catch (...) {\n" +
+                 in + "    " + f.accessor + ".pop_back();\n" +
+                 in + "    throw;\n" +
+                 in + "}\n";
         } else {
             // Assigned before it is read, so an error leaves it present and partly filled.
-            c += "            " + m + ".emplace();\n"
-                 "            const std::uint8_t* end = in.beginBlock();\n"
-                 "            " + m + "->readFields(in, end);\n"
-                 "            in.endNested(end);\n";
+            const std::string m = f.member();
+            c += in + m + ".emplace();\n" +
+                 in + "const std::uint8_t* end = in.beginBlock();\n" +
+                 in + m + "->readFields(in, end);\n" +
+                 in + "in.endNested(end);\n";
         }
         break;
     }
-    c += "            break;\n        }\n";
+    c += in + "break;\n            }\n";
     return c;
 }
 
-std::string MessageGenerator::writeField(const FieldModel& f) const {
-    const std::string tag = "        out.writeVarint(" + std::to_string(f.tag) + ");\n";
-    std::string body;
-    std::string value = f.repeated ? "item" : (f.kind == Kind::Integer ? f.member() : "*" + f.member());
+std::string MessageGenerator::sizeTerm(const FieldModel& f) const {
+    const std::string tagSize = std::to_string(varintSize(f.tag));
     switch (f.kind) {
-    case Kind::Integer: body = tag + "        out.writeSint32(" + value + ");\n"; break;
-    case Kind::Text: body = tag + "        out.writeString(" + value + ");\n"; break;
-    case Kind::Message:
-        body = tag + "        const std::size_t start = out.beginBlock();\n        " + std::string(f.repeated ? "item." : f.member() + "->") +
-               "writeFields(out);\n        out.endBlock(start);\n";
-        break;
+    case Kind::Integer:
+        if (f.repeated) {
+            return "    for (const std::int32_t item : " + f.accessor + ") size += " + tagSize +
+                   " + rt::pb::varintSize(rt::pb::zigZagEncode32(item));\n";
+        }
+        return "    if (record.has(" + slotOf(f) + ")) size += " + tagSize +
+               " + rt::pb::varintSize(rt::pb::zigZagEncode32(static_cast<std::int32_t>(record.next())));\n";
+    case Kind::Text:
+        if (f.repeated) {
+            return "    for (const std::string& item : " + f.accessor + ") size += " + tagSize +
+                   " + rt::pb::varintSize(item.size()) + item.size();\n";
+        }
+        return "    if (record.has(" + slotOf(f) + ")) size += " + tagSize + " + record.entrySize(record.next());\n";
+    case Kind::Message: {
+        const std::string body = "        const std::size_t n = " + std::string(f.repeated ? "item." : f.member() + "->") +
+                                 "computeSize();\n        size += " + tagSize + " + rt::pb::varintSize(n) + n;\n";
+        if (f.repeated) return "    for (const " + f.messageType + "& item : " + f.accessor + ") {\n" + body + "    }\n";
+        return "    if (" + f.member() + ") {\n" + body + "    }\n";
     }
-    if (f.repeated) {
-        const std::string type = f.kind == Kind::Integer ? "std::int32_t" : "const " + cppType(f) + "&";
-        return "    for (" + type + " item : " + f.accessor + ") {\n" + body + "    }\n";
     }
-    const std::string present = f.kind == Kind::Integer ? "has" + f.capitalised + "_" : f.member();
-    return "    if (" + present + ") {\n" + body + "    }\n";
+    return {};
+}
+
+std::string MessageGenerator::writeField(const FieldModel& f) const {
+    const std::string in = "        ";
+    const std::string tag = putTag(f.tag, in);
+    switch (f.kind) {
+    case Kind::Integer:
+        if (f.repeated) {
+            return "    for (const std::int32_t item : " + f.accessor + ") {\n" + tag + in +
+                   "out = rt::pb::putVarint(out, rt::pb::zigZagEncode32(item));\n    }\n";
+        }
+        return "    if (record.has(" + slotOf(f) + ")) {\n" + tag + in +
+               "out = rt::pb::putVarint(out, rt::pb::zigZagEncode32(static_cast<std::int32_t>(record.next())));\n    }\n";
+    case Kind::Text:
+        if (f.repeated) {
+            return "    for (const std::string& item : " + f.accessor + ") {\n" + tag + in + "out = rt::pb::putVarint(out, item.size());\n" + in +
+                   "if (!item.empty()) std::memcpy(out, item.data(), item.size());\n" + in + "out += item.size();\n    }\n";
+        }
+        return "    if (record.has(" + slotOf(f) + ")) {\n" + tag + in + "out = record.copyEntry(record.next(), out);\n    }\n";
+    case Kind::Message: {
+        const std::string m = f.repeated ? "item." : f.member() + "->";
+        const std::string body = tag + in + "out = rt::pb::putVarint(out, " + m + "cachedSize());\n" + in + "out = " + m + "writeFields(out);\n";
+        if (f.repeated) return "    for (const " + f.messageType + "& item : " + f.accessor + ") {\n" + body + "    }\n";
+        return "    if (" + f.member() + ") {\n" + body + "    }\n";
+    }
+    }
+    return {};
+}
+
+std::string MessageGenerator::spaceTerm(const FieldModel& f) const {
+    if (!f.repeated) {
+        if (f.kind != Kind::Message) return {};
+        return "    if (" + f.member() + ") space += " + f.member() + "->spaceUsedSharing(mine) - sizeof(" + f.messageType + ");\n";
+    }
+    const std::string type = cppType(f);
+    std::string s = "    space += " + f.accessor + ".capacity() * sizeof(" + type + ");\n";
+    if (f.kind == Kind::Message) {
+        s += "    for (const " + type + "& item : " + f.accessor + ") space += item.spaceUsedSharing(mine) - sizeof(" + type + ");\n";
+    } else if (f.kind == Kind::Text) {
+        s += "    for (const std::string& item : " + f.accessor + ") {\n"
+             "        if (item.capacity() > std::string().capacity()) space += item.capacity() + 1;\n    }\n";
+    }
+    return s;
 }
 
 std::string MessageGenerator::source() const {
     std::string s = "#include \"com/proto/" + name_ + ".h\"\n\n" + kBanner + "\n";
-    s += "#include \"rt/pb/DecodeError.h\"\n#include \"rt/pb/WireType.h\"\n\n#include <utility>\n\nnamespace com::proto {\n\n";
+    s += "#include \"rt/pb/DecodeError.h\"\n#include \"rt/pb/Varint.h\"\n#include \"rt/pb/WireType.h\"\n#include \"rt/pb/ZigZag.h\"\n\n"
+         "#include <cstring>\n#include <utility>\n\nnamespace com::proto {\n\n";
     s += "namespace {\n\nconstexpr rt::pb::FieldSchema kFields[] = {\n";
     for (const FieldModel& f : fields_) {
         s += "    {" + std::to_string(f.number) + ", \"" + f.wireName + "\", \"" + f.accessor + "\", " + kindName(f.kind) + ", " +
@@ -182,17 +266,38 @@ std::string MessageGenerator::source() const {
     }
     s += "};\n\n}  // namespace\n\n";
     s += "constinit const rt::pb::MessageSchema " + name_ + "::kSchema{\"" + name_ + "\", kFields};\n\n";
+
     bool anySingular = false;
     for (const FieldModel& f : fields_) anySingular = anySingular || !f.repeated;
-    s += "void " + name_ + "::readFields(rt::pb::Reader& in, const std::uint8_t* limit) {\n";
+    s += "void " + name_ + "::readFields(rt::pb::Decoder& in, const std::uint8_t* limit) {\n";
+    s += "    in.join(store_);\n    rt::pb::Slots slots = unpack();  // what an earlier read left\n"
+         "    const std::size_t unknownMark = in.unknownMark();\n";
     if (anySingular) s += "    std::uint64_t seen = 0;  // singular fields met in this read\n";
-    s += "    while (in.position() < limit) {\n        const std::uint64_t tag = in.readVarint();\n";
-    s += "        switch (rt::pb::fieldNumberOf(tag)) {\n";
+    // Retained fields read before an error stay, like everything else read before it.
+    s += "    try {\n        while (in.position() < limit) {\n            const std::uint64_t tag = in.readVarint();\n";
+    s += "            switch (rt::pb::fieldNumberOf(tag)) {\n";
     for (const FieldModel& f : fields_) s += readCase(f);
-    s += "        default: in.retain(tag, unknown_); break;\n        }\n    }\n}\n\n";
-    s += "void " + name_ + "::writeFields(rt::pb::Writer& out) const {\n";
+    s += "            default: in.retain(tag); break;\n            }\n        }\n";
+    s += "    } catch (...) {\n        in.keep(slots, unknownMark, record_);\n        throw;\n    }\n";
+    s += "    in.keep(slots, unknownMark, record_);\n}\n\n";
+
+    s += "std::size_t " + name_ + "::computeSize() const {\n    rt::pb::RecordCursor record = cursor();\n    std::size_t size = 0;\n";
+    for (const FieldModel& f : fields_) s += sizeTerm(f);
+    s += "    if (record.has(rt::pb::Slots::kUnknown)) size += record.payloadSize(record.next());\n";
+    s += "    setCachedSize(size);\n    return size;\n}\n\n";
+
+    s += "std::uint8_t* " + name_ + "::writeFields(std::uint8_t* out) const {\n    rt::pb::RecordCursor record = cursor();\n";
     for (const FieldModel& f : fields_) s += writeField(f);
-    s += "    out.writeUnknown(unknown_);\n}\n\n";
+    s += "    if (record.has(rt::pb::Slots::kUnknown)) out = record.copyPayload(record.next(), out);\n";
+    s += "    return out;\n}\n\n";
+
+    s += "std::size_t " + name_ + "::spaceUsedSharing(const rt::pb::Store* counted) const {\n";
+    s += "    std::size_t space = sizeof(*this) + storeSpace(counted);\n";
+    std::string terms;
+    for (const FieldModel& f : fields_) terms += spaceTerm(f);
+    if (!terms.empty()) s += "    [[maybe_unused]] const rt::pb::Store* mine = store_ ? store_.get() : counted;\n" + terms;
+    s += "    return space;\n}\n\n";
+
     // Spelled out: a defaulted one trips over std::optional of a message on some compilers.
     s += "bool operator==(const " + name_ + "& a, const " + name_ + "& b) {\n    return a.unknownFields() == b.unknownFields()";
     for (const FieldModel& f : fields_) {
@@ -202,8 +307,8 @@ std::string MessageGenerator::source() const {
             const std::string m = f.member();
             s += " &&\n           a." + m + ".has_value() == b." + m + ".has_value() && (!a." + m + " || *a." + m + " == *b." + m + ")";
         } else {
-            s += " &&\n           a." + f.member() + " == b." + f.member();
-            if (f.kind == Kind::Integer) s += " && a.has" + f.capitalised + "_ == b.has" + f.capitalised + "_";
+            s += " &&\n           a." + f.accessor + "() == b." + f.accessor + "()";
+            if (f.kind == Kind::Integer) s += " && a.has" + f.capitalised + "() == b.has" + f.capitalised + "()";
         }
     }
     s += ";\n}\n\n}  // namespace com::proto\n";

@@ -18,11 +18,14 @@ public:
 
 private:
     std::string readCase(const FieldModel& field) const;
+    std::string sizeTerm(const FieldModel& field) const;
     std::string writeField(const FieldModel& field) const;
+    std::string spaceTerm(const FieldModel& field) const;
 
     std::string name_;
     std::string fullName_;
     std::vector<FieldModel> fields_;
+    std::uint32_t textSlots_ = 0;  // slots that hold texts
 };
 
 // The registry of every message of the file, by class name.

@@ -4,38 +4,73 @@
 #include "rt/loop/Loop.h"
 #include "rt/net/CurlTransfer.h"
 #include "rt/net/HttpClient.h"
+#include "rt/net/SocketWatch.h"
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <cstddef>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace rt::net {
 
 // The production client: every request in flight shares one curl multi handle, which the loop
-// drives as an I/O source, so transfers never block it. Outcomes are posted as loop tasks.
+// drives as an I/O source through curl's socket interface, so transfers never block it and a
+// wake-up costs what is ready, not what is in flight. Outcomes are posted as loop tasks.
 class CurlHttpClient final : public HttpClient, public loop::IoSource {
 public:
+    struct Settings {
+        // Transfers, and so connections, at once; later requests wait their turn in order.
+        std::size_t maxConnections = 64;
+    };
+
     explicit CurlHttpClient(loop::Loop& loop);
+    CurlHttpClient(loop::Loop& loop, Settings settings);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     void post(HttpRequest request, Handler onOutcome) override;
 
-    bool busy() const override { return !transfers_.empty(); }
+    bool busy() const override { return !transfers_.empty() || !waiting_.empty(); }
     void poll(loop::Micros maxWait) override;
 
 private:
-    // Tells whether any transfer ended.
-    bool perform();
+    using Clock = std::chrono::steady_clock;
+    using Transfers = std::unordered_map<CURL*, std::unique_ptr<CurlTransfer>>;
+    struct MultiCleanup {
+        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    };
+
+    static int onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
+    static int onTimer(CURLM* multi, long timeoutMs, void* self);
+
+    std::chrono::milliseconds waitFor(loop::Micros maxWait, Clock::time_point now) const;
+    // Lets curl work on a ready socket (or its timer); false once the multi handle has failed.
+    bool act(curl_socket_t socket, int events);
+    void start(std::unique_ptr<CurlTransfer> transfer);
+    void admitWaiting();
     void collectFinished();
-    void expireIdle();
-    void deliver(const Handler& handler, HttpOutcome outcome);
+    void expireIdle(Clock::time_point now);
+    void failInFlight(const std::string& text);
+    // Takes a transfer out of curl and out of the client.
+    std::unique_ptr<CurlTransfer> release(Transfers::iterator found);
+    void deliver(Handler handler, HttpOutcome outcome);
 
     loop::Loop& loop_;
-    CURLM* multi_;
-    std::unordered_map<CURL*, std::unique_ptr<CurlTransfer>> transfers_;
+    Settings settings_;
+    SocketWatch sockets_;
+    std::optional<Clock::time_point> curlTimer_;
+    // No idle deadline falls before it; deadlines only move later, so it is checked, not kept.
+    Clock::time_point nextIdleCheck_ = Clock::time_point::max();
+    Transfers transfers_;
+    std::deque<std::unique_ptr<CurlTransfer>> waiting_;
+    // Last: its cleanup calls back into the members above.
+    std::unique_ptr<CURLM, MultiCleanup> multi_;
 };
 
 }  // namespace rt::net

@@ -1,5 +1,6 @@
 #include "rt/net/CurlTransfer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace rt::net {
@@ -36,11 +37,11 @@ bool isTlsFailure(CURLcode result) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Handler handler, TimePoint now)
+CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Handler handler)
     : request_(std::move(request)),
       handler_(std::move(handler)),
       idleTimeout_(request_.idleTimeout),
-      lastActivity_(now),
+      maxReplyBytes_(request_.maxReplyBytes),
       easy_(curl_easy_init()) {
     if (!easy_) {
         setupFailure_ = HttpOutcome::ioError("Transfer failed: could not start the transfer");
@@ -77,12 +78,18 @@ CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Handler handler, Tim
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
-    set(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
-    set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
-    set(CURLOPT_NOPROGRESS, 0L);
+    // A declared length past the limit is refused before any of the body comes.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_));
+    set(CURLOPT_PRIVATE, static_cast<void*>(this));
     if (result != CURLE_OK) {
         setupFailure_ = HttpOutcome::ioError("Transfer failed: " + std::string(curl_easy_strerror(result)));
     }
+}
+
+CurlTransfer& CurlTransfer::of(CURL* easy) {
+    char* self = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &self);
+    return *reinterpret_cast<CurlTransfer*>(self);
 }
 
 bool CurlTransfer::appendHeader(const std::string& line) {
@@ -92,29 +99,38 @@ bool CurlTransfer::appendHeader(const std::string& line) {
     return true;
 }
 
+bool CurlTransfer::take(std::size_t length) {
+    if (length > maxReplyBytes_ - received_) {
+        tooLarge_ = true;
+        return false;
+    }
+    received_ += length;
+    return true;
+}
+
+// A count other than the one given makes curl end the transfer.
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     const std::size_t length = size * count;
-    transfer.reply_.insert(transfer.reply_.end(), data, data + length);
-    transfer.touch();
+    if (!transfer.take(length)) return 0;
+    std::vector<std::uint8_t>& reply = transfer.reply_;
+    if (reply.size() + length > reply.capacity()) {
+        // Grown by doubling, but never past the limit, so the limit bounds the memory too.
+        reply.reserve(std::min(transfer.maxReplyBytes_, std::max(reply.size() + length, 2 * reply.capacity())));
+    }
+    reply.insert(reply.end(), data, data + length);
     return length;
 }
 
 std::size_t CurlTransfer::onHeader(char*, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->touch();
-    return size * count;
-}
-
-int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
-    auto& transfer = *static_cast<CurlTransfer*>(self);
-    if (uploaded != transfer.uploaded_) {
-        transfer.uploaded_ = uploaded;
-        transfer.touch();
-    }
-    return 0;
+    const std::size_t length = size * count;
+    return static_cast<CurlTransfer*>(self)->take(length) ? length : 0;
 }
 
 HttpOutcome CurlTransfer::finish(CURLcode result) {
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        return HttpOutcome::ioError("Reply too large: over " + std::to_string(maxReplyBytes_) + " bytes");
+    }
     if (result == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -16,13 +16,14 @@
 
 namespace rt::net {
 
-// One request in flight: its easy handle with the buffers curl reads and writes, when data last
-// moved, and the handler its outcome goes to. Curl holds pointers into it, so it never moves.
+// One request in flight: its easy handle with the buffers curl reads and writes, how much reply
+// has come, when data last moved, and the handler its outcome goes to. Curl holds pointers into
+// it, so it never moves.
 class CurlTransfer {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
 
-    CurlTransfer(HttpRequest request, HttpClient::Handler handler, TimePoint now);
+    CurlTransfer(HttpRequest request, HttpClient::Handler handler);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
@@ -30,11 +31,16 @@ public:
     // Set when the easy handle could not be made ready; such a transfer is never started.
     std::optional<HttpOutcome> setupFailure() const { return setupFailure_; }
     TimePoint idleDeadline() const { return lastActivity_ + idleTimeout_; }
+    // Data moved: the idle time-out starts again.
+    void touch(TimePoint now) { lastActivity_ = now; }
 
     // The outcome of a transfer that curl has finished with the given result.
     HttpOutcome finish(CURLcode result);
     HttpOutcome idleOutcome() const;
-    const HttpClient::Handler& handler() const { return handler_; }
+    // The handler leaves with the outcome; a transfer has one outcome.
+    HttpClient::Handler takeHandler() { return std::move(handler_); }
+    // The transfer that owns an easy handle.
+    static CurlTransfer& of(CURL* easy);
 
 private:
     struct EasyCleanup {
@@ -46,15 +52,17 @@ private:
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
-    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
     bool appendHeader(const std::string& line);
-    void touch() { lastActivity_ = std::chrono::steady_clock::now(); }
+    // Counts bytes of reply against the limit; false, and marked, once they pass it.
+    bool take(std::size_t length);
 
     HttpRequest request_;
     HttpClient::Handler handler_;
     std::chrono::milliseconds idleTimeout_;
     TimePoint lastActivity_;
-    curl_off_t uploaded_ = 0;
+    std::size_t maxReplyBytes_;
+    std::size_t received_ = 0;
+    bool tooLarge_ = false;
     std::vector<std::uint8_t> reply_;
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
     std::unique_ptr<curl_slist, ListCleanup> headers_;

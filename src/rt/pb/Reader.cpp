@@ -1,7 +1,7 @@
 #include "rt/pb/Reader.h"
 
+#include "rt/pb/Varint.h"
 #include "rt/pb/WireType.h"
-#include "rt/pb/Writer.h"
 
 namespace rt::pb {
 
@@ -42,23 +42,25 @@ std::uint64_t Reader::readFixed64() {
     return value;
 }
 
-void Reader::retain(std::uint64_t tag, UnknownFields& into) {
+void Reader::retain(std::uint64_t tag, std::string& into) {
+    std::uint8_t prefix[20];
+    std::uint8_t* out = putVarint(prefix, tag);
+    std::string_view raw;
     switch (wireTypeOf(tag)) {
-    case 0: {
-        const std::uint64_t value = readVarint();
-        // Kept in the shortest form, which is what writing it back produces.
-        into.add(tag, encodeVarint(value));
-        return;
-    }
-    case 1: into.add(tag, std::string(readRaw(8))); return;
+    // Varints are kept in the shortest form, which is what writing them back produces.
+    case 0: out = putVarint(out, readVarint()); break;
+    case 1: raw = readRaw(8); break;
     case 2: {
         const std::uint64_t length = readVarint();
-        into.add(tag, std::string(readRaw(checkedLength(length))));
-        return;
+        raw = readRaw(checkedLength(length));
+        out = putVarint(out, length);
+        break;
     }
-    case 5: into.add(tag, std::string(readRaw(4))); return;
+    case 5: raw = readRaw(4); break;
     default: throw DecodeError::invalidWireType(wireTypeOf(tag));
     }
+    into.append(reinterpret_cast<const char*>(prefix), static_cast<std::size_t>(out - prefix));
+    into.append(raw);
 }
 
 }  // namespace rt::pb

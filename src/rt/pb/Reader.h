@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rt/pb/DecodeError.h"
-#include "rt/pb/UnknownFields.h"
 #include "rt/pb/ZigZag.h"
 
 #include <cstdint>
@@ -25,7 +24,14 @@ public:
 
     // Up to 64 bits in at most ten bytes.
     std::uint64_t readVarint() {
-        if (pos_ < end_ && *pos_ < 0x80) return *pos_++;
+        if (end_ - pos_ >= 2) {
+            if (pos_[0] < 0x80) return *pos_++;
+            if (pos_[1] < 0x80) {
+                const std::uint64_t value = (pos_[0] & 0x7Fu) | (std::uint64_t{pos_[1]} << 7);
+                pos_ += 2;
+                return value;
+            }
+        }
         return readVarintSlow();
     }
     std::int32_t readSint32() { return zigZagDecode32(readVarint()); }
@@ -53,10 +59,11 @@ public:
         if (pos_ > limit) throw DecodeError::invalidPackedData();
     }
 
-    // Reads the value of a field the message does not define and keeps it with its tag.
-    void retain(std::uint64_t tag, UnknownFields& into);
+    // Reads the value of a field the message does not define and appends the field to `into`
+    // as it is written back (UnknownFields reads such bytes).
+    void retain(std::uint64_t tag, std::string& into);
 
-private:
+protected:
     std::uint64_t readVarintSlow();
     std::size_t checkedLength(std::uint64_t length) const {
         if (length > remaining()) throw DecodeError::endOfData();

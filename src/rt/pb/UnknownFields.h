@@ -1,35 +1,75 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <iterator>
+#include <string_view>
 
 namespace rt::pb {
 
 // A field that a message does not define, kept so that writing the message gives it back.
-// value holds the raw payload: the varint's own bytes, the fixed bytes, or a block's contents.
+// value is the raw payload: the varint's own bytes, the fixed bytes, or a block's contents.
 struct UnknownField {
     std::uint64_t tag = 0;
-    std::string value;
+    std::string_view value;
 
     friend bool operator==(const UnknownField&, const UnknownField&) = default;
 };
 
-// The retained fields of one message, in the order they were read.
+// The retained fields of one message, in the order they were read, seen through the bytes
+// that hold them: each field as it is written back (tag, then value in its wire form, every
+// varint in its shortest form). A view: valid while the message (or string) it reads is.
 class UnknownFields {
 public:
-    void add(std::uint64_t tag, std::string value) { fields_.push_back({tag, std::move(value)}); }
-    void clear() { fields_.clear(); }
-    bool empty() const { return fields_.empty(); }
-    std::size_t size() const { return fields_.size(); }
-    const UnknownField& operator[](std::size_t i) const { return fields_[i]; }
-    auto begin() const { return fields_.begin(); }
-    auto end() const { return fields_.end(); }
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = UnknownField;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const UnknownField*;
+        using reference = const UnknownField&;
 
-    friend bool operator==(const UnknownFields&, const UnknownFields&) = default;
+        Iterator() = default;
+        Iterator(const char* at, const char* end) : at_(at), end_(end) { load(); }
+
+        reference operator*() const { return field_; }
+        pointer operator->() const { return &field_; }
+        Iterator& operator++() {
+            at_ = next_;
+            load();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.at_ == b.at_; }
+
+    private:
+        void load();
+
+        const char* at_ = nullptr;
+        const char* end_ = nullptr;
+        const char* next_ = nullptr;
+        UnknownField field_;
+    };
+
+    UnknownFields() = default;
+    // bytes must come from Reader::retain (or a message's own retained fields).
+    explicit UnknownFields(std::string_view bytes) : bytes_(bytes) {}
+
+    bool empty() const { return bytes_.empty(); }
+    std::size_t size() const;
+    Iterator begin() const { return {bytes_.data(), bytes_.data() + bytes_.size()}; }
+    Iterator end() const { return {bytes_.data() + bytes_.size(), bytes_.data() + bytes_.size()}; }
+    // Exactly what writing them back produces.
+    std::string_view bytes() const { return bytes_; }
+
+    friend bool operator==(const UnknownFields& a, const UnknownFields& b) { return a.bytes_ == b.bytes_; }
 
 private:
-    std::vector<UnknownField> fields_;
+    std::string_view bytes_;
 };
 
 }  // namespace rt::pb

@@ -1,7 +1,5 @@
 #include "rt/pb/Writer.h"
 
-#include "rt/pb/WireType.h"
-
 namespace rt::pb {
 
 void Writer::writeFixed32(std::uint32_t value) {
@@ -21,17 +19,6 @@ void Writer::endBlock(std::size_t start) {
     const std::string prefix = encodeVarint(length);
     out_[start - 1] = static_cast<std::uint8_t>(prefix[0]);
     out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(start), prefix.begin() + 1, prefix.end());
-}
-
-void Writer::writeUnknown(const UnknownFields& fields) {
-    for (const UnknownField& field : fields) {
-        writeVarint(field.tag);
-        if (wireTypeOf(field.tag) == static_cast<std::uint32_t>(WireType::LengthDelimited)) {
-            writeString(field.value);
-        } else {
-            writeRaw(field.value);
-        }
-    }
 }
 
 std::string encodeVarint(std::uint64_t value) {

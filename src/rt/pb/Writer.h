@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rt/pb/UnknownFields.h"
 #include "rt/pb/ZigZag.h"
 
 #include <cstdint>
@@ -38,8 +37,6 @@ public:
         return out_.size();
     }
     void endBlock(std::size_t start);
-
-    void writeUnknown(const UnknownFields& fields);
 
 private:
     std::vector<std::uint8_t>& out_;

@@ -1,7 +1,8 @@
 #include "rt/text/TextField.h"
 
 #include "rt/errors/ArgumentError.h"
-#include "rt/text/HtmlText.h"
+#include "rt/text/HtmlReader.h"
+#include "rt/text/HtmlWriter.h"
 #include "rt/text/Utf32.h"
 
 #include <algorithm>
@@ -13,36 +14,38 @@ TextField::TextField(Runtime& runtime) : DisplayObject(runtime) { layout(); }
 std::string TextField::text() const { return toUtf8(text_); }
 
 void TextField::setText(std::string_view text) {
-    text_ = toUtf32(text);
+    assignUtf32(text_, text);
     formats_.assign(text_.size(), default_);
     layout();
 }
 
-std::string TextField::htmlText() const { return HtmlText::write(text_, formats_); }
+std::string TextField::htmlText() const { return HtmlWriter::write(text_, formats_.runs()); }
 
 void TextField::setHtmlText(std::string_view html) {
-    auto styled = HtmlText::parse(html, *default_.size);
+    auto styled = HtmlReader::parse(html, *default_.size);
     text_ = std::move(styled.text);
     formats_.clear();
-    formats_.reserve(text_.size());
-    for (const auto& overlay : styled.formats) formats_.push_back(default_.overlaid(overlay));
+    // Markup runs that differ only in values the default has already become one run here.
+    for (const auto& run : styled.runs) formats_.append(run.length(), default_.overlaid(run.format));
     layout();
 }
 
-void TextField::setDefaultTextFormat(const TextFormat& format) { default_ = default_.overlaid(format); }
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    // No character takes it, but an empty text and an empty last line are measured with it.
+    const bool measured = text_.empty() || (multiline_ && text_.back() == U'\n');
+    if (default_.overlay(format) && measured) layout();
+}
 
 TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
     if (begin > end || end > text_.size()) throw ArgumentError("text range out of bounds");
     if (begin == end) return default_;
-    TextFormat shared = formats_[begin];
-    for (std::size_t i = begin + 1; i < end; ++i) shared = shared.common(formats_[i]);
-    return shared;
+    return formats_.common(begin, end);
 }
 
 void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
     if (begin > end || end > text_.size()) throw ArgumentError("text range out of bounds");
-    for (std::size_t i = begin; i < end; ++i) formats_[i] = formats_[i].overlaid(format);
-    layout();
+    // Layout depends only on the text, its formats and the box: nothing changed, nothing moves.
+    if (formats_.overlay(begin, end, format)) layout();
 }
 
 void TextField::setAutoSize(AutoSize autoSize) {
@@ -92,21 +95,20 @@ void TextField::setMetrics(std::shared_ptr<const FontMetrics> metrics) {
     layout();
 }
 
-double TextField::advance(std::size_t i) const {
-    const TextFormat& f = formats_[i];
-    const GlyphStyle style{*f.font, *f.size, *f.bold, *f.italic, embedFonts_};
-    return metrics_->advance(text_[i], style) + *f.letterSpacing;
+const TextFormat& TextField::formatOfRun(std::size_t run) const {
+    return run < formats_.runs().size() ? formats_.runs()[run].format : default_;
 }
 
-double TextField::lineHeightAt(std::size_t i) const {
-    const TextFormat& f = i < formats_.size() ? formats_[i] : default_;
-    return metrics_->lineHeight({*f.font, *f.size, *f.bold, *f.italic, embedFonts_});
+GlyphStyle TextField::glyphStyle(const TextFormat& f) const {
+    return {*f.font, *f.size, *f.bold, *f.italic, embedFonts_};
 }
 
 // Greedy wrap: a line breaks after a space or next to a wide character; a word longer than
 // the line is broken between characters.
 void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
-    const TextFormat& first = begin < formats_.size() ? formats_[begin] : default_;
+    const auto& runs = formats_.runs();
+    std::size_t lineRun = formats_.runAt(begin);
+    const TextFormat& first = formatOfRun(lineRun);
     const double room = boxWidth_ - 2 * kGutter - *first.leftMargin - *first.rightMargin;
     std::size_t lineBegin = begin;
     bool firstLine = true;
@@ -116,36 +118,54 @@ void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
         std::size_t i = lineBegin;
         std::size_t breakAt = lineBegin;  // a break point inside the line, if any
         double widthAtBreak = 0;
-        for (; i < end; ++i) {
-            const double w = advance(i);
-            if (wrap && i > lineBegin && width + w > limit) break;
-            width += w;
-            const bool wideHere = FontMetrics::isWide(text_[i]);
-            const bool wideNext = i + 1 < end && FontMetrics::isWide(text_[i + 1]);
-            if (text_[i] == U' ' || wideHere || wideNext) {
-                breakAt = i + 1;
-                widthAtBreak = width;
+        bool full = false;
+        // Each run's characters are measured with its one format.
+        for (std::size_t r = lineRun; i < end && !full; ++r) {
+            const GlyphStyle style = glyphStyle(runs[r].format);
+            const double spacing = *runs[r].format.letterSpacing;
+            for (const std::size_t stop = std::min(runs[r].end, end); i < stop; ++i) {
+                const double w = metrics_->advance(text_[i], style) + spacing;
+                if (wrap && i > lineBegin && width + w > limit) {
+                    full = true;
+                    break;
+                }
+                width += w;
+                if (!wrap) continue;
+                const bool wideHere = FontMetrics::isWide(text_[i]);
+                const bool wideNext = i + 1 < end && FontMetrics::isWide(text_[i + 1]);
+                if (text_[i] == U' ' || wideHere || wideNext) {
+                    breakAt = i + 1;
+                    widthAtBreak = width;
+                }
             }
         }
-        std::size_t lineEnd = i;
-        if (i < end && breakAt > lineBegin) {
-            lineEnd = breakAt;
-            width = widthAtBreak;
+        Line line{lineBegin, i, width, 0, 0};
+        if (full && breakAt > lineBegin) {
+            line.end = breakAt;
+            line.width = widthAtBreak;
         }
-        double height = 0, leading = 0;
-        for (std::size_t k = lineBegin; k < lineEnd; ++k) {
-            height = std::max(height, lineHeightAt(k));
-            leading = std::max(leading, *formats_[k].leading);
-        }
-        if (lineBegin == lineEnd) {
-            // An empty line still takes the height of the character that ends it.
-            height = lineHeightAt(lineEnd);
-            leading = lineEnd < formats_.size() ? *formats_[lineEnd].leading : *default_.leading;
-        }
-        lines_.push_back({lineBegin, lineEnd, width, height, leading});
-        if (lineEnd >= end) break;
-        lineBegin = lineEnd;
+        measureLine(line, lineRun);
+        lines_.push_back(line);
+        if (line.end >= end) break;
+        lineBegin = line.end;
+        lineRun = formats_.runAt(lineBegin);
         firstLine = false;
+    }
+}
+
+// A line is as tall as its tallest run, with the largest leading among them; an empty line
+// takes the format of the character that ends it.
+void TextField::measureLine(Line& line, std::size_t firstRun) const {
+    if (line.begin == line.end) {
+        const TextFormat& f = formatOfRun(firstRun);
+        line.height = metrics_->lineHeight(glyphStyle(f));
+        line.leading = *f.leading;
+        return;
+    }
+    const auto& runs = formats_.runs();
+    for (std::size_t r = firstRun; r < runs.size() && runs[r].begin < line.end; ++r) {
+        line.height = std::max(line.height, metrics_->lineHeight(glyphStyle(runs[r].format)));
+        line.leading = std::max(line.leading, *runs[r].format.leading);
     }
 }
 
@@ -170,7 +190,8 @@ void TextField::layout() {
     }
     if (text_.empty()) textHeight_ = 0;
     if (autoSize_ == AutoSize::None) return;
-    const double newHeight = (text_.empty() ? lineHeightAt(0) : textHeight_) + 2 * kGutter;
+    const double newHeight =
+        (text_.empty() ? metrics_->lineHeight(glyphStyle(default_)) : textHeight_) + 2 * kGutter;
     boxHeight_ = newHeight;
     if (wordWrap_ && multiline_) return;  // wrapped text keeps its width and grows downwards
     const double newWidth = textWidth_ + 2 * kGutter;

@@ -2,6 +2,8 @@
 
 #include "rt/display/DisplayObject.h"
 #include "rt/text/FontMetrics.h"
+#include "rt/text/FormatRun.h"
+#include "rt/text/FormatRuns.h"
 #include "rt/text/TextFormat.h"
 
 #include <cstddef>
@@ -14,8 +16,9 @@ namespace rt::text {
 
 enum class AutoSize { None, Left, Center, Right };
 
-// A box of formatted text. Characters are counted in code points. Every character holds a
-// complete format; the default format is what new text takes. Layout runs on every change.
+// A box of formatted text. Characters are counted in code points. The text's formats are runs
+// of characters sharing one complete format; the default format is what new text takes.
+// Layout runs on every change.
 class TextField : public display::DisplayObject {
 public:
     explicit TextField(Runtime& runtime);
@@ -23,14 +26,15 @@ public:
     // Plain text; all of it takes the default format.
     std::string text() const;
     void setText(std::string_view text);
-    // The markup subset of HtmlText; what does not read as markup is shown as written.
+    // The markup subset of HtmlReader; what does not read as markup is shown as written.
     std::string htmlText() const;
     void setHtmlText(std::string_view html);
     std::size_t length() const { return text_.size(); }
 
     // Complete: every value set.
     const TextFormat& defaultTextFormat() const { return default_; }
-    // The values the format sets replace those of the default; unset ones stay.
+    // The values the format sets replace those of the default; unset ones stay. Existing text
+    // keeps its formats.
     void setDefaultTextFormat(const TextFormat& format);
     // The values shared by the characters of [begin, end); the default format for an empty
     // range. Raises ArgumentError for a range outside the text.
@@ -38,6 +42,9 @@ public:
     TextFormat getTextFormat(std::size_t begin, std::size_t end) const;
     void setTextFormat(const TextFormat& format) { setTextFormat(format, 0, text_.size()); }
     void setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end);
+    // The formats as runs over the whole text, as few as its format changes allow (none for
+    // empty text).
+    const std::vector<FormatRun>& formatRuns() const { return formats_.runs(); }
 
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize autoSize);
@@ -76,11 +83,14 @@ private:
     };
     void layout();
     void layoutParagraph(std::size_t begin, std::size_t end, bool wrap);
-    double advance(std::size_t i) const;
-    double lineHeightAt(std::size_t i) const;
+    // Height and leading of a line whose first character lies in the given run.
+    void measureLine(Line& line, std::size_t firstRun) const;
+    // The format of a run; past the last, the default.
+    const TextFormat& formatOfRun(std::size_t run) const;
+    GlyphStyle glyphStyle(const TextFormat& format) const;
 
     std::u32string text_;
-    std::vector<TextFormat> formats_;
+    FormatRuns formats_;
     TextFormat default_ = TextFormat::fieldDefaults();
     AutoSize autoSize_ = AutoSize::None;
     bool multiline_ = false;

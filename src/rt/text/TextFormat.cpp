@@ -24,12 +24,30 @@ void eachMember(F&& f) {
 
 }  // namespace
 
+bool TextFormat::overlay(const TextFormat& over) {
+    bool changed = false;
+    eachMember([&](auto member) {
+        // Equal values are not copied: formats are re-applied far more often than changed.
+        if (over.*member && this->*member != over.*member) {
+            this->*member = over.*member;
+            changed = true;
+        }
+    });
+    return changed;
+}
+
 TextFormat TextFormat::overlaid(const TextFormat& over) const {
     TextFormat out = *this;
-    eachMember([&](auto member) {
-        if (over.*member) out.*member = over.*member;
-    });
+    out.overlay(over);
     return out;
+}
+
+bool TextFormat::holds(const TextFormat& values) const {
+    bool same = true;
+    eachMember([&](auto member) {
+        if (values.*member && this->*member != values.*member) same = false;
+    });
+    return same;
 }
 
 TextFormat TextFormat::common(const TextFormat& other) const {

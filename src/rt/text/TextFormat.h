@@ -24,8 +24,12 @@ struct TextFormat {
     std::optional<double> leading;
     std::optional<double> letterSpacing;
 
+    // Takes every value that `over` sets; false when it held them all already.
+    bool overlay(const TextFormat& over);
     // This format with every value that `over` sets taken from it.
     TextFormat overlaid(const TextFormat& over) const;
+    // True when every value that `values` sets is the same here: overlaying it changes nothing.
+    bool holds(const TextFormat& values) const;
     // The values this format and `other` share; values that differ are unset.
     TextFormat common(const TextFormat& other) const;
 

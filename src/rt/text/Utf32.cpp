@@ -5,8 +5,17 @@
 namespace rt::text {
 
 std::u32string toUtf32(std::string_view utf8) {
-    const std::string clean = bytes::sanitizeUtf8(utf8);
     std::u32string out;
+    assignUtf32(out, utf8);
+    return out;
+}
+
+void assignUtf32(std::u32string& out, std::string_view utf8) {
+    // Well-formed text, the usual case, is decoded where it lies.
+    std::string sanitized;
+    if (!bytes::isValidUtf8(utf8)) sanitized = bytes::sanitizeUtf8(utf8);
+    const std::string_view clean = sanitized.empty() ? utf8 : std::string_view(sanitized);
+    out.clear();
     out.reserve(clean.size());
     for (std::size_t i = 0; i < clean.size();) {
         const auto lead = static_cast<unsigned char>(clean[i]);
@@ -16,10 +25,11 @@ std::u32string toUtf32(std::string_view utf8) {
         out.push_back(c);
         i += length;
     }
-    return out;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
+    // Surrogates and values past the last code point have no UTF-8 form of their own.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     const auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(static_cast<unsigned char>(byte))); };
     if (c < 0x80) {
         put(c);

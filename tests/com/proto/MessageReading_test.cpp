@@ -46,6 +46,8 @@ const ReadCase kReadCases[] = {
     {"RetainedTagsKeepTheirOrder", "ActivationRes", "50 01 5D 01 02 03 04 50 03 08 02", "", "08 02 50 01 5D 01 02 03 04 50 03"},
     {"Retained64BitVarint", "ActivationRes", "50 FF FF FF FF FF FF FF FF FF 01", "", "50 FF FF FF FF FF FF FF FF FF 01"},
     {"DefinedTextReadAsTextWhateverItsWireType", "GameServerReq", "08 03 61 62 63", "", "0A 03 61 62 63"},
+    {"TextLengthInALongerFormIsWrittenShortest", "GameServerReq", "0A 83 80 00 61 62 63 20 02", "", "0A 03 61 62 63 20 02"},
+    {"BlockLengthInALongerFormIsWrittenShortest", "GameServerRes", "12 82 00 28 02 C2 01 81 00 07", "", "12 02 28 02 C2 01 01 07"},
     {"DefinedIntegerReadAsVarintWhateverItsWireType", "ActivationRes", "0B 02", "", "08 02"},
     {"DefinedNestedReadAsBlockWhateverItsWireType", "GameServerRes", "40 02 08 02", "", "42 02 08 02"},
     {"ServersInTwoRunsKeepTheirOrder", "GameServerRes", "12 02 28 02 08 00 12 02 28 04", "", "08 00 12 02 28 02 12 02 28 04"},

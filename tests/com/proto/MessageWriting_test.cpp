@@ -5,6 +5,7 @@
 #include "com/proto/GamerServerPB.h"
 #include "com/proto/ThridSwitchPB.h"
 #include "rt/bytes/ByteBuffer.h"
+#include "rt/pb/Writer.h"
 #include "rt/pb/support/Hex.h"
 
 #include <gtest/gtest.h>

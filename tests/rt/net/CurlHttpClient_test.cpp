@@ -1,6 +1,7 @@
 #include "rt/net/CurlHttpClient.h"
 
 #include "rt/Runtime.h"
+#include "rt/errors/ArgumentError.h"
 #include "rt/net/support/ClosedPort.h"
 #include "rt/net/support/LoopbackServer.h"
 #include "rt/net/support/RawHttpServer.h"
@@ -8,9 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -199,8 +203,11 @@ class StallTest : public CurlHttpClientTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         server_.routes().Post("/silent", [this](const httplib::Request&, httplib::Response& res) {
-            server_.holdUntilStopped();
+            server_.holdUntilReleased();
             res.set_content("late", "text/plain");
+        });
+        server_.routes().Post("/quick", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("done", "text/plain");
         });
         server_.routes().Post("/halfway", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(8, "application/x-protobuf", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
@@ -225,7 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StallTest,
                          caseName<StallCase>);
 
 TEST_F(StallTest, AStalledTransferHoldsBackNeitherOtherRequestsNorTimers) {
-    server_.routes().Post("/quick", [](const httplib::Request&, httplib::Response& res) { res.set_content("done", "text/plain"); });
     bool timerRan = false;
     const auto stalled = send(server_.url("/silent"), "", 10s);
     loop().setTimeout(20ms, [&] { timerRan = true; });
@@ -234,6 +240,46 @@ TEST_F(StallTest, AStalledTransferHoldsBackNeitherOtherRequestsNorTimers) {
     EXPECT_EQ(outcome(quick).reply(), bytes("done"));
     EXPECT_TRUE(loop().runUntil([&] { return timerRan; }, 5s));
     EXPECT_FALSE(answered(stalled));
+}
+
+TEST_F(CurlHttpClientTest, HeaderBytesThatTrickleInKeepTheTransferAlive) {
+    net_testing::RawHttpServer raw;
+    const auto index = send(raw.url("/slow"), "", 400ms);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n";
+    // A byte every 50 ms: the first header line takes 850 ms, twice the time-out.
+    constexpr std::size_t kTrickled = 20;
+    for (std::size_t i = 0; i < kTrickled; ++i) {
+        raw.feed(head.substr(i, 1));
+        loop().runUntil([] { return false; }, 50ms);
+        ASSERT_FALSE(answered(index)) << "after byte " << i << ": " << outcomes_[index]->errorText();
+    }
+    raw.feed(head.substr(kTrickled) + "ok");
+
+    ASSERT_TRUE(outcome(index).completed()) << outcome(index).errorText();
+    EXPECT_EQ(outcome(index).reply(), bytes("ok"));
+}
+
+TEST_F(StallTest, AWaitOnTheSocketsThatFailsEndsEveryTransferInFlightOnce) {
+    const auto first = send(server_.url("/silent"), "", 10s);
+    const auto second = send(server_.url("/silent"), "", 10s);
+    ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() == 2; }, 10s));
+
+    // Waiting on more sockets than the process may open is refused by the system.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    loop().runDue();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    loop().runUntil([] { return false; }, 30ms);
+
+    for (const auto index : {first, second}) {
+        ASSERT_TRUE(answered(index)) << index;
+        EXPECT_EQ(answers_[index], 1) << index;
+        EXPECT_EQ(outcomes_[index]->errorText(), "Transfer failed: waiting on sockets: Invalid argument");
+    }
+    EXPECT_EQ(outcome(send(server_.url("/quick"))).reply(), bytes("done"));
 }
 
 TEST_F(CurlHttpClientTest, ManyRequestsInFlightOnOneLoopEachReachTheirOwnOutcome) {
@@ -277,6 +323,112 @@ TEST_F(CurlHttpClientTest, AThrowingHandlerIsOneUncaughtErrorAndTheLoopGoesOn) {
     EXPECT_EQ(loop().uncaughtErrors(), 1u);
 }
 
+struct SizeCase {
+    const char* name;
+    std::string reply;
+    std::size_t limit;
+    bool completes;
+};
+
+const std::string kHead = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n";
+
+std::string paddedHead(int lines) {
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < lines; ++i) head += "X-Pad: 0123456789\r\n";
+    return head + "Content-Length: 0\r\n\r\n";
+}
+
+// The limit holds every byte of the reply: its header lines and its body.
+const SizeCase kSizeCases[] = {
+    {"HeadAndBodyExactlyAtTheLimit", kHead + "body",  kHead.size() + 4, true},
+    {"OneByteOver",                  kHead + "body",  kHead.size() + 3, false},
+    {"DeclaredLengthOverTheLimit",   "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nxy", 1000, false},
+    {"HeaderLinesPastTheLimit",      paddedHead(2000), 4096,             false},
+};
+
+class ReplySizeTest : public CurlHttpClientTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ReplySizeTest, AReplyPastItsLimitEndsTheRequestWithTheSizeError) {
+    const SizeCase& c = GetParam();
+    net_testing::RawHttpServer raw(c.reply);
+    HttpRequest request{raw.url("/big"), {}, {}, 5s};
+    request.maxReplyBytes = c.limit;
+
+    const HttpOutcome& got = outcome(send(std::move(request)));
+    EXPECT_EQ(got.completed(), c.completes) << got.errorText();
+    EXPECT_EQ(got.errorText(), c.completes ? "" : "Reply too large: over " + std::to_string(c.limit) + " bytes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ReplySizeTest, ::testing::ValuesIn(kSizeCases), caseName<SizeCase>);
+
+TEST_F(CurlHttpClientTest, AReplyThatNeverEndsStopsAtTheDefaultLimit) {
+    server_.routes().Post("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+            static const std::string kChunk(64 * 1024, 'e');
+            return sink.write(kChunk.data(), kChunk.size());
+        });
+    });
+    server_.start();
+
+    const HttpOutcome& got = outcome(send(server_.url("/endless")));
+    EXPECT_EQ(got.errorText(), "Reply too large: over 1048576 bytes");
+    EXPECT_EQ(HttpRequest{}.maxReplyBytes, 1'048'576u);
+}
+
+TEST_F(CurlHttpClientTest, RequestsPastTheConnectionCapWaitTheirTurnAndAllComplete) {
+    constexpr int kCap = 4;
+    constexpr int kRequests = 10;
+    runtime_->setHttpClient(std::make_unique<rt::net::CurlHttpClient>(loop(), rt::net::CurlHttpClient::Settings{kCap}));
+    server_.routes().Post(R"(/turn/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server_.holdUntilReleased();
+        res.set_content("turn " + req.matches[1].str(), "text/plain");
+    });
+    server_.start();
+    for (int n = 0; n < kRequests; ++n) send(server_.url("/turn/" + std::to_string(n)));
+
+    for (int released = 0; released < kRequests;) {
+        const int group = std::min(kCap, kRequests - released);
+        ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() >= group; }, 10s)) << released;
+        // Time for a request past the cap to arrive, were it sent.
+        loop().runUntil([] { return false; }, 50ms);
+        EXPECT_EQ(server_.waiting(), group) << released;
+        server_.releaseHeld();
+        released += group;
+    }
+    ASSERT_TRUE(loop().runUntil([&] { return allAnswered(); }, 10s));
+
+    for (int n = 0; n < kRequests; ++n) {
+        EXPECT_EQ(outcomes_[static_cast<std::size_t>(n)]->reply(), bytes("turn " + std::to_string(n))) << n;
+    }
+    EXPECT_EQ(server_.mostHeldAtOnce(), kCap);
+}
+
+TEST_F(CurlHttpClientTest, ARequestWaitingItsTurnIsNotIdleTimedUntilItStarts) {
+    runtime_->setHttpClient(std::make_unique<rt::net::CurlHttpClient>(loop(), rt::net::CurlHttpClient::Settings{1}));
+    server_.routes().Post("/turn", [this](const httplib::Request&, httplib::Response& res) {
+        server_.holdUntilReleased();
+        res.set_content("served", "text/plain");
+    });
+    server_.start();
+    const auto first = send(server_.url("/turn"), "", 5s);
+    const auto second = send(server_.url("/turn"), "", 200ms);
+
+    ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() == 1; }, 10s));
+    // Twice the second one's time-out, spent waiting for the only connection.
+    loop().runUntil([] { return false; }, 400ms);
+    EXPECT_FALSE(answered(second));
+    server_.releaseHeld();
+    ASSERT_TRUE(loop().runUntil([&] { return server_.waiting() == 1; }, 10s));
+    server_.releaseHeld();
+
+    EXPECT_EQ(outcome(first).reply(), bytes("served"));
+    EXPECT_EQ(outcome(second).reply(), bytes("served")) << outcome(second).errorText();
+}
+
+TEST_F(CurlHttpClientTest, AClientWithoutConnectionsIsRefused) {
+    EXPECT_THROW(rt::net::CurlHttpClient(loop(), rt::net::CurlHttpClient::Settings{0}), rt::ArgumentError);
+}
+
 struct RefusalCase {
     const char* name;
     HttpRequest request;
@@ -291,6 +443,7 @@ const RefusalCase kRefusals[] = {
     {"LineBreakInValue", {"http://127.0.0.1:1/x", {{"X-A", "1\r\nX-B: 2"}}, {}, 1s}, "Invalid header: X-A"},
     {"ColonInName",   {"http://127.0.0.1:1/x", {{"X:A", "1"}}, {}, 1s},       "Invalid header: X:A"},
     {"NoIdleTimeOut", {"http://127.0.0.1:1/x", {}, {}, 0ms},                  "Invalid idle time-out"},
+    {"NoReplyBytes",  {"http://127.0.0.1:1/x", {}, {}, 1s, 0},                "Invalid reply-size limit"},
 };
 
 class RefusalTest : public CurlHttpClientTest, public ::testing::WithParamInterface<RefusalCase> {};

@@ -1,5 +1,6 @@
 #include "rt/pb/DecodeError.h"
 #include "rt/pb/Reader.h"
+#include "rt/pb/UnknownFields.h"
 #include "rt/pb/Writer.h"
 #include "rt/pb/support/Hex.h"
 
@@ -127,14 +128,13 @@ TEST(Retain, EveryWireFormKeepsItsValueAndWritesItBack) {
     for (const RetainCase& c : cases) {
         const auto data = bytes(c.value);
         Reader in(data);
-        UnknownFields fields;
-        in.retain(c.tag, fields);
+        std::string kept;
+        in.retain(c.tag, kept);
+        const UnknownFields fields(kept);
         ASSERT_EQ(fields.size(), 1u) << c.name;
-        EXPECT_EQ(fields[0].tag, c.tag);
-        EXPECT_EQ(hex({fields[0].value.begin(), fields[0].value.end()}), c.kept) << c.name;
-        std::vector<std::uint8_t> out;
-        Writer(out).writeUnknown(fields);
-        EXPECT_EQ(hex(out), c.written) << c.name;
+        EXPECT_EQ(fields.begin()->tag, c.tag);
+        EXPECT_EQ(hex({fields.begin()->value.begin(), fields.begin()->value.end()}), c.kept) << c.name;
+        EXPECT_EQ(hex({fields.bytes().begin(), fields.bytes().end()}), c.written) << c.name;
     }
 }
 
@@ -142,7 +142,7 @@ TEST(Retain, GroupAndReservedWireTypesAreRefused) {
     for (std::uint32_t type : {3u, 4u, 6u, 7u}) {
         const auto data = bytes("00");
         Reader in(data);
-        UnknownFields fields;
+        std::string fields;
         try {
             in.retain((10u << 3) | type, fields);
             FAIL() << type;

@@ -85,6 +85,33 @@ TEST_F(TextFieldTest, AutoSizedFieldFollowsLaterFormatChanges) {
     EXPECT_DOUBLE_EQ(f->width(), 24);
 }
 
+// What no character holds is still measured with the default format: an empty text, and the
+// empty line after a final line break. A new default resizes them at once.
+TEST_F(TextFieldTest, EmptyLinesFollowTheDefaultFormat) {
+    struct Case {
+        const char* text;
+        bool multiline;
+        double heightBefore, heightAfter;  // box heights at sizes 20 and 30
+    } const cases[] = {
+        {"", false, 24 + 4, 36 + 4},
+        {"", true, 24 + 4, 36 + 4},
+        {"a\n", true, 24 + 24 + 4, 24 + 36 + 4},
+        {"a", true, 24 + 4, 24 + 4},
+        {"a\n", false, 24 + 4, 24 + 4},  // on one line a break measures nothing
+    };
+    for (const auto& c : cases) {
+        auto f = field(20);
+        f->setMultiline(c.multiline);
+        f->setAutoSize(AutoSize::Left);
+        f->setText(c.text);
+        EXPECT_DOUBLE_EQ(f->height(), c.heightBefore) << '"' << c.text << "\" multiline " << c.multiline;
+        TextFormat larger;
+        larger.size = 30;
+        f->setDefaultTextFormat(larger);
+        EXPECT_DOUBLE_EQ(f->height(), c.heightAfter) << '"' << c.text << "\" multiline " << c.multiline;
+    }
+}
+
 TEST_F(TextFieldTest, WrapsAtSpacesOnlyWhenMultilineAndWordWrap) {
     struct Case {
         bool multiline, wordWrap;

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace net_testing {
@@ -51,6 +52,34 @@ std::string LoopbackServer::url(std::string_view path) const {
 void LoopbackServer::holdUntilStopped() {
     std::unique_lock lock(mutex_);
     released_.wait(lock, [this] { return stopping_; });
+}
+
+void LoopbackServer::holdUntilReleased() {
+    std::unique_lock lock(mutex_);
+    mostHeld_ = std::max(mostHeld_, ++held_);
+    ++waiting_;
+    const unsigned arrivedIn = releases_;
+    released_.wait(lock, [&] { return stopping_ || releases_ != arrivedIn; });
+    --held_;
+}
+
+void LoopbackServer::releaseHeld() {
+    {
+        std::lock_guard lock(mutex_);
+        ++releases_;
+        waiting_ = 0;
+    }
+    released_.notify_all();
+}
+
+int LoopbackServer::waiting() const {
+    std::lock_guard lock(mutex_);
+    return waiting_;
+}
+
+int LoopbackServer::mostHeldAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostHeld_;
 }
 
 }  // namespace net_testing

@@ -29,6 +29,14 @@ public:
 
     // For handlers that stall: returns once the server is being stopped.
     void holdUntilStopped();
+    // For handlers the test lets go in groups: returns once releaseHeld() is called after the
+    // handler got here, or the server is being stopped.
+    void holdUntilReleased();
+    void releaseHeld();
+    // Handlers held and not yet released.
+    int waiting() const;
+    // The most handlers that were inside holdUntilReleased at once.
+    int mostHeldAtOnce() const;
 
 private:
     void configure();
@@ -38,9 +46,13 @@ private:
     int port_ = -1;
     socket_t listener_ = INVALID_SOCKET;
     std::thread thread_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
+    int held_ = 0;
+    int waiting_ = 0;
+    int mostHeld_ = 0;
+    unsigned releases_ = 0;
 };
 
 }  // namespace net_testing

@@ -21,7 +21,13 @@ std::size_t contentLength(const std::string& head) {
 
 }  // namespace
 
-RawHttpServer::RawHttpServer(std::string reply) : reply_(std::move(reply)) {
+RawHttpServer::RawHttpServer(std::string reply) : RawHttpServer() {
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(reply);
+    closeWhenSent_ = true;
+}
+
+RawHttpServer::RawHttpServer() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -37,6 +43,13 @@ RawHttpServer::RawHttpServer(std::string reply) : reply_(std::move(reply)) {
 }
 
 RawHttpServer::~RawHttpServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        // Wakes a send that the client no longer reads.
+        if (connection_ >= 0) ::shutdown(connection_, SHUT_RDWR);
+    }
+    fed_.notify_all();
     // Wakes an accept that never got its connection.
     ::shutdown(listener_, SHUT_RDWR);
     thread_.join();
@@ -52,9 +65,29 @@ std::string RawHttpServer::received() const {
     return received_;
 }
 
+void RawHttpServer::feed(std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_ += bytes;
+    }
+    fed_.notify_all();
+}
+
 void RawHttpServer::serveOne() {
     const int connection = ::accept(listener_, nullptr, nullptr);
     if (connection < 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        connection_ = connection;
+    }
+    answer(connection);
+    std::lock_guard lock(mutex_);
+    connection_ = -1;
+    ::shutdown(connection, SHUT_WR);
+    ::close(connection);
+}
+
+void RawHttpServer::answer(int connection) {
     std::string bytes;
     char chunk[4096];
     while (true) {
@@ -66,13 +99,19 @@ void RawHttpServer::serveOne() {
         if (got <= 0) break;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    {
-        std::lock_guard lock(mutex_);
-        received_ = bytes;
+    std::unique_lock lock(mutex_);
+    received_ = bytes;
+    while (true) {
+        fed_.wait(lock, [this] { return stopping_ || closeWhenSent_ || !pending_.empty(); });
+        if (stopping_) return;
+        const std::string sending = std::move(pending_);
+        pending_.clear();
+        lock.unlock();
+        const bool sent = ::send(connection, sending.data(), sending.size(), MSG_NOSIGNAL) ==
+                          static_cast<ssize_t>(sending.size());
+        lock.lock();
+        if (!sent || (closeWhenSent_ && pending_.empty())) return;
     }
-    ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-    ::shutdown(connection, SHUT_WR);
-    ::close(connection);
 }
 
 }  // namespace net_testing
