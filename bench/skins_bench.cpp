@@ -1,8 +1,12 @@
-// Creating skins against allocating bare display objects of the same shapes, and one frame tick
-// over many scripted skins against as many bare scripted clips.
+// Creating skins against allocating bare display objects of the same shapes, the skins' buttons
+// against their bare parts, and one frame tick over many scripted skins against as many bare
+// scripted clips.
 #include "app/ArtClasses.h"
 #include "app/TouchButtonClasses.h"
+#include "com/ui/component/TouchButtonBase.h"
 #include "rt/Runtime.h"
+#include "rt/classes/ClassRegistry.h"
+#include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
 #include "skins/BuiltLibraries.h"
@@ -65,6 +69,64 @@ void BM_BareObjectsOfSameShapes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareObjectsOfSameShapes)->Unit(benchmark::kMillisecond);
+
+// Calls `make(library, child)` for every button child of the catalogues, in catalogue order.
+template <class Make>
+void forEveryButtonChild(Make&& make) {
+    for (const auto& library : skins::builtLibraries()) {
+        for (const auto& skin : library.skins) {
+            for (const auto& child : skin.children) {
+                if (child.kind == skins::ChildKind::Button) make(library, child);
+            }
+        }
+    }
+}
+
+// The touch buttons alone: one per button child of the catalogues, through its library's registry
+// as a skin makes it (placed, named), and the bare objects its drawn symbol and the two number
+// fields are made of. The gap between the two is the button's own work; the parts are its floor.
+void BM_CreateEveryButton(benchmark::State& state) {
+    Prepared prepared;
+    std::size_t made = 0;
+    for (auto _ : state) {
+        // Each library's registry is found once, as a skin is given it.
+        const skins::LibraryInfo* found = nullptr;
+        const rt::classes::ClassRegistry* classes = nullptr;
+        forEveryButtonChild([&](const skins::LibraryInfo& library, const skins::ChildInfo& child) {
+            if (found != &library) {
+                found = &library;
+                classes = &prepared.libraries->registry(library.name);
+            }
+            rt::display::Placement placement;
+            placement.name = std::string(child.name);
+            benchmark::DoNotOptimize(classes->createPlacedAs<com::ui::component::TouchButtonBase>(
+                *library.buttonClass, *prepared.runtime, std::move(placement)));
+            ++made;
+        });
+    }
+    state.counters["buttons"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CreateEveryButton)->Unit(benchmark::kMillisecond);
+
+void BM_BareButtonParts(benchmark::State& state) {
+    auto runtime = rt::Runtime::manual();
+    for (auto _ : state) {
+        forEveryButtonChild([&](const skins::LibraryInfo&, const skins::ChildInfo& child) {
+            auto button = std::make_shared<rt::display::Sprite>(*runtime);
+            button->setName(std::string(child.name));
+            auto cont = std::make_shared<rt::display::Clip>(*runtime, 1);
+            auto bg = std::make_shared<rt::display::Clip>(*runtime, 8);
+            auto drawing = std::make_shared<rt::display::Shape>(*runtime);
+            drawing->drawRect({0, 0, 160, 72});
+            bg->addChild(drawing);
+            cont->addChild(bg);
+            for (int field = 0; field < 4; ++field) cont->addChild(std::make_shared<rt::text::TextField>(*runtime));
+            button->addChild(cont);
+            benchmark::DoNotOptimize(button);
+        });
+    }
+}
+BENCHMARK(BM_BareButtonParts)->Unit(benchmark::kMillisecond);
 
 constexpr int kAnimated = 1000;
 
