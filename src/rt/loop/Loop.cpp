@@ -17,11 +17,7 @@ void Loop::schedule(Micros due, Kind kind, TimerId id) {
     queue_.push(Entry{due, seq_++, kind, id});
 }
 
-void Loop::post(Task task) {
-    const TimerId id = nextId_++;
-    tasks_.emplace(id, std::move(task));
-    schedule(now(), Kind::Task, id);
-}
+void Loop::post(Task task) { posted_.push_back(Posted{now(), seq_++, std::move(task)}); }
 
 TimerId Loop::setTimeout(Micros delay, Task task) {
     const TimerId id = nextId_++;
@@ -64,22 +60,34 @@ void Loop::scheduleNextFrame() {
     schedule(due, Kind::Frame, 0);
 }
 
-Micros Loop::earliest() const { return queue_.empty() ? Micros::max() : queue_.top().due; }
+Micros Loop::earliest() const {
+    if (postedComesFirst()) return posted_.front().due;
+    return queue_.empty() ? Micros::max() : queue_.top().due;
+}
+
+bool Loop::postedComesFirst() const {
+    if (posted_.empty()) return false;
+    if (queue_.empty()) return true;
+    const Posted& task = posted_.front();
+    const Entry& entry = queue_.top();
+    return task.due != entry.due ? task.due < entry.due : task.seq < entry.seq;
+}
 
 bool Loop::runOne(Micros limit) {
-    while (!queue_.empty()) {
+    while (true) {
+        if (postedComesFirst()) {
+            if (posted_.front().due > limit) return false;
+            Task task = std::move(posted_.front().task);
+            posted_.pop_front();
+            guard(task);
+            return true;
+        }
+        if (queue_.empty()) return false;
         const Entry entry = queue_.top();
         if (entry.due > limit) return false;
         queue_.pop();
         if (entry.due > now()) clock_.waitUntil(entry.due);
         switch (entry.kind) {
-            case Kind::Task: {
-                auto found = tasks_.find(entry.id);
-                Task task = std::move(found->second);
-                tasks_.erase(found);
-                guard(task);
-                return true;
-            }
             case Kind::Timer: {
                 auto found = timers_.find(entry.id);
                 if (found == timers_.end()) continue;  // cleared
@@ -99,15 +107,17 @@ bool Loop::runOne(Micros limit) {
             }
         }
     }
-    return false;
 }
 
 void Loop::pollIo(Micros maxWait) {
     bool waited = false;
-    for (IoSource* source : std::vector<IoSource*>(io_)) {
+    // By index: a source may leave during its poll, and a copy of the list would cost every pass.
+    for (std::size_t i = 0; i < io_.size(); ++i) {
+        IoSource* source = io_[i];
         if (!source->busy()) continue;
         guard([&] { source->poll(waited ? Micros{0} : maxWait); });
         waited = true;
+        if (i < io_.size() && io_[i] != source) --i;
     }
 }
 
@@ -119,14 +129,21 @@ void Loop::runDue() {
 
 void Loop::run() {
     stopped_ = false;
+    bool justPolled = false;
     while (!stopped_) {
-        runDue();
+        // A wait on the sockets has just handled what was ready: a second look now would be one
+        // more system call a pass, for nothing.
+        if (!justPolled) pollIo(Micros{0});
+        justPolled = false;
+        while (runOne(now())) {
+        }
         if (stopped_) break;
         const Micros next = earliest();
         const bool ioBusy = std::any_of(io_.begin(), io_.end(), [](IoSource* s) { return s->busy(); });
         if (next == Micros::max() && !ioBusy) break;  // nothing can ever happen again
         if (ioBusy && !clock_.isManual()) {
             pollIo(std::max(Micros{0}, next == Micros::max() ? Micros{100'000} : next - now()));
+            justPolled = true;
         } else if (next != Micros::max()) {
             clock_.waitUntil(next);
         }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <queue>
@@ -76,7 +77,7 @@ public:
     std::size_t uncaughtErrors() const { return uncaught_; }
 
 private:
-    enum class Kind { Task, Timer, Frame };
+    enum class Kind { Timer, Frame };
     struct Entry {
         Micros due;
         std::uint64_t seq;
@@ -86,11 +87,19 @@ private:
             return due != other.due ? due > other.due : seq > other.seq;
         }
     };
+    // Posted tasks are due when posted and the clock never runs back, so in posting order they
+    // are already in time order: a queue keeps them, with no search and no heap.
+    struct Posted {
+        Micros due;
+        std::uint64_t seq;
+        Task task;
+    };
 
     void schedule(Micros due, Kind kind, TimerId id);
     void scheduleNextFrame();
     // Runs the earliest entry if it is due by `limit`; tells whether one ran.
     bool runOne(Micros limit);
+    bool postedComesFirst() const;
     void pollIo(Micros maxWait);
     Micros earliest() const;
 
@@ -105,7 +114,7 @@ private:
     bool frameScheduled_ = false;
 
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
-    std::unordered_map<TimerId, Task> tasks_;
+    std::deque<Posted> posted_;
     std::unordered_map<TimerId, Task> timers_;
     std::uint64_t seq_ = 0;
     TimerId nextId_ = 1;

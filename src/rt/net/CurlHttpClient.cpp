@@ -3,7 +3,6 @@
 #include "rt/errors/ArgumentError.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -18,7 +17,9 @@ constexpr std::chrono::milliseconds kLongestWait{60'000};
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               // ASCII only, as schemes are: the C locale's tolower is a library call a letter.
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(a) == lower(b);
            });
 }
 
@@ -29,8 +30,11 @@ std::optional<std::string> refusal(const HttpRequest& request) {
     }
     for (const HttpHeader& header : request.headers) {
         // A line break would let a value smuggle further headers or a second request.
-        const bool badName = header.name.empty() || header.name.find_first_of(":\r\n") != std::string::npos;
-        if (badName || header.value.find_first_of("\r\n") != std::string::npos) {
+        const auto breaksLine = [](char c) { return c == '\r' || c == '\n'; };
+        const bool badName = header.name.empty() || std::any_of(header.name.begin(), header.name.end(), [&](char c) {
+                                 return c == ':' || breaksLine(c);
+                             });
+        if (badName || std::any_of(header.value.begin(), header.value.end(), breaksLine)) {
             return "Invalid header: " + header.name;
         }
     }
@@ -69,8 +73,9 @@ CurlHttpClient::CurlHttpClient(loop::Loop& loop, Settings settings) : loop_(loop
 
 CurlHttpClient::~CurlHttpClient() {
     loop_.removeIoSource(*this);
-    for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_.get(), easy);
-    transfers_.clear();
+    for (const auto& transfer : inFlight_) curl_multi_remove_handle(multi_.get(), transfer->easy());
+    inFlight_.clear();
+    idle_.clear();
     waiting_.clear();
     multi_.reset();
     curl_global_cleanup();
@@ -105,37 +110,46 @@ void CurlHttpClient::post(HttpRequest request, Handler onOutcome) {
         deliver(std::move(onOutcome), HttpOutcome::ioError(*problem));
         return;
     }
-    auto transfer = std::make_unique<CurlTransfer>(std::move(request), std::move(onOutcome));
-    if (auto failure = transfer->setupFailure()) {
-        deliver(transfer->takeHandler(), std::move(*failure));
-        return;
-    }
-    if (transfers_.size() < settings_.maxConnections && waiting_.empty()) {
-        start(std::move(transfer));
+    if (inFlight_.size() < settings_.maxConnections && waiting_.empty()) {
+        start(std::move(request), std::move(onOutcome));
     } else {
-        waiting_.push_back(std::move(transfer));
+        waiting_.push_back(Waiting{std::move(request), std::move(onOutcome)});
     }
 }
 
-void CurlHttpClient::start(std::unique_ptr<CurlTransfer> transfer) {
+void CurlHttpClient::start(HttpRequest request, Handler onOutcome) {
+    std::unique_ptr<CurlTransfer> transfer;
+    if (idle_.empty()) {
+        transfer = std::make_unique<CurlTransfer>();
+    } else {
+        transfer = std::move(idle_.back());
+        idle_.pop_back();
+    }
+    if (!transfer->usable()) {
+        deliver(std::move(onOutcome), HttpOutcome::ioError("Transfer failed: could not start the transfer"));
+        return;
+    }
+    if (auto failure = transfer->prepare(std::move(request), std::move(onOutcome))) {
+        conclude(std::move(transfer), std::move(*failure));
+        return;
+    }
     // The idle time-out runs from here: waiting for a turn is not silence on the network.
-    const auto now = Clock::now();
-    transfer->touch(now);
+    transfer->touch(Clock::now());
     const CURLMcode added = curl_multi_add_handle(multi_.get(), transfer->easy());
     if (added != CURLM_OK) {
-        deliver(transfer->takeHandler(), HttpOutcome::ioError("Transfer failed: " + std::string(curl_multi_strerror(added))));
+        conclude(std::move(transfer), HttpOutcome::ioError("Transfer failed: " + std::string(curl_multi_strerror(added))));
         return;
     }
     nextIdleCheck_ = std::min(nextIdleCheck_, transfer->idleDeadline());
-    CURL* easy = transfer->easy();
-    transfers_.emplace(easy, std::move(transfer));
+    transfer->setSlot(inFlight_.size());
+    inFlight_.push_back(std::move(transfer));
 }
 
 void CurlHttpClient::admitWaiting() {
-    while (!waiting_.empty() && transfers_.size() < settings_.maxConnections) {
-        std::unique_ptr<CurlTransfer> next = std::move(waiting_.front());
+    while (!waiting_.empty() && inFlight_.size() < settings_.maxConnections) {
+        Waiting next = std::move(waiting_.front());
         waiting_.pop_front();
-        start(std::move(next));
+        start(std::move(next.request), std::move(next.onOutcome));
     }
 }
 
@@ -178,49 +192,64 @@ bool CurlHttpClient::act(curl_socket_t socket, int events) {
     return false;
 }
 
-std::unique_ptr<CurlTransfer> CurlHttpClient::release(Transfers::iterator found) {
-    curl_multi_remove_handle(multi_.get(), found->first);
-    std::unique_ptr<CurlTransfer> transfer = std::move(found->second);
-    transfers_.erase(found);
-    return transfer;
+std::unique_ptr<CurlTransfer> CurlHttpClient::release(CurlTransfer& transfer) {
+    curl_multi_remove_handle(multi_.get(), transfer.easy());
+    const std::size_t slot = transfer.slot();
+    std::unique_ptr<CurlTransfer> taken = std::move(inFlight_[slot]);
+    // The last one takes the freed slot, so the list stays dense.
+    if (slot + 1 != inFlight_.size()) {
+        inFlight_[slot] = std::move(inFlight_.back());
+        inFlight_[slot]->setSlot(slot);
+    }
+    inFlight_.pop_back();
+    return taken;
+}
+
+void CurlHttpClient::conclude(std::unique_ptr<CurlTransfer> transfer, HttpOutcome outcome) {
+    deliver(transfer->takeHandler(), std::move(outcome));
+    if (idle_.size() < settings_.maxConnections) {
+        transfer->clear();
+        idle_.push_back(std::move(transfer));
+    }
 }
 
 void CurlHttpClient::collectFinished() {
+    // Every message is read before any handle leaves: a removal searches the messages still
+    // queued, which made a burst of finished transfers cost the square of its size.
+    finished_.clear();
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        // The message dies with the handle's removal: read it first.
-        const CURLcode result = message->data.result;
-        auto found = transfers_.find(message->easy_handle);
-        if (found == transfers_.end()) continue;
-        const std::unique_ptr<CurlTransfer> transfer = release(found);
-        deliver(transfer->takeHandler(), transfer->finish(result));
+        // The message dies with the handle's removal: what it says is kept first.
+        if (message->msg == CURLMSG_DONE) finished_.push_back(Finished{message->easy_handle, message->data.result});
+    }
+    for (const Finished& done : finished_) {
+        std::unique_ptr<CurlTransfer> transfer = release(CurlTransfer::of(done.easy));
+        HttpOutcome outcome = transfer->finish(done.result);
+        conclude(std::move(transfer), std::move(outcome));
     }
 }
 
 void CurlHttpClient::expireIdle(Clock::time_point now) {
     if (now < nextIdleCheck_) return;
     nextIdleCheck_ = Clock::time_point::max();
-    for (auto it = transfers_.begin(); it != transfers_.end();) {
-        const auto deadline = it->second->idleDeadline();
+    for (std::size_t i = 0; i < inFlight_.size();) {
+        const auto deadline = inFlight_[i]->idleDeadline();
         if (deadline > now) {
             nextIdleCheck_ = std::min(nextIdleCheck_, deadline);
-            ++it;
+            ++i;
             continue;
         }
-        const auto expired = it++;
-        const std::unique_ptr<CurlTransfer> transfer = release(expired);
-        deliver(transfer->takeHandler(), transfer->idleOutcome());
+        // Its slot now holds the transfer that was last, which is looked at next.
+        std::unique_ptr<CurlTransfer> transfer = release(*inFlight_[i]);
+        HttpOutcome outcome = transfer->idleOutcome();
+        conclude(std::move(transfer), std::move(outcome));
     }
 }
 
 void CurlHttpClient::failInFlight(const std::string& text) {
     // Transfers curl had already finished keep their own outcome.
     collectFinished();
-    while (!transfers_.empty()) {
-        const std::unique_ptr<CurlTransfer> transfer = release(transfers_.begin());
-        deliver(transfer->takeHandler(), HttpOutcome::ioError(text));
-    }
+    while (!inFlight_.empty()) conclude(release(*inFlight_.back()), HttpOutcome::ioError(text));
     nextIdleCheck_ = Clock::time_point::max();
     admitWaiting();
 }

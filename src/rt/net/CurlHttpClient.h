@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace rt::net {
 
@@ -36,14 +36,21 @@ public:
 
     void post(HttpRequest request, Handler onOutcome) override;
 
-    bool busy() const override { return !transfers_.empty() || !waiting_.empty(); }
+    bool busy() const override { return !inFlight_.empty() || !waiting_.empty(); }
     void poll(loop::Micros maxWait) override;
 
 private:
     using Clock = std::chrono::steady_clock;
-    using Transfers = std::unordered_map<CURL*, std::unique_ptr<CurlTransfer>>;
     struct MultiCleanup {
         void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    };
+    struct Waiting {
+        HttpRequest request;
+        Handler onOutcome;
+    };
+    struct Finished {
+        CURL* easy;
+        CURLcode result;
     };
 
     static int onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
@@ -52,13 +59,15 @@ private:
     std::chrono::milliseconds waitFor(loop::Micros maxWait, Clock::time_point now) const;
     // Lets curl work on a ready socket (or its timer); false once the multi handle has failed.
     bool act(curl_socket_t socket, int events);
-    void start(std::unique_ptr<CurlTransfer> transfer);
+    void start(HttpRequest request, Handler onOutcome);
     void admitWaiting();
     void collectFinished();
     void expireIdle(Clock::time_point now);
     void failInFlight(const std::string& text);
     // Takes a transfer out of curl and out of the client.
-    std::unique_ptr<CurlTransfer> release(Transfers::iterator found);
+    std::unique_ptr<CurlTransfer> release(CurlTransfer& transfer);
+    // Sends the outcome on and keeps the transfer for a later request while that is worth it.
+    void conclude(std::unique_ptr<CurlTransfer> transfer, HttpOutcome outcome);
     void deliver(Handler handler, HttpOutcome outcome);
 
     loop::Loop& loop_;
@@ -67,8 +76,14 @@ private:
     std::optional<Clock::time_point> curlTimer_;
     // No idle deadline falls before it; deadlines only move later, so it is checked, not kept.
     Clock::time_point nextIdleCheck_ = Clock::time_point::max();
-    Transfers transfers_;
-    std::deque<std::unique_ptr<CurlTransfer>> waiting_;
+    // Each at its slot().
+    std::vector<std::unique_ptr<CurlTransfer>> inFlight_;
+    // Finished transfers with their handles, never more than can be in flight at once: making
+    // and destroying a handle for each request costs more than the request's own work here.
+    std::vector<std::unique_ptr<CurlTransfer>> idle_;
+    std::deque<Waiting> waiting_;
+    // What curl reported finished in one look, kept to spare an allocation each look.
+    std::vector<Finished> finished_;
     // Last: its cleanup calls back into the members above.
     std::unique_ptr<CURLM, MultiCleanup> multi_;
 };

@@ -37,66 +37,67 @@ bool isTlsFailure(CURLcode result) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Handler handler)
-    : request_(std::move(request)),
-      handler_(std::move(handler)),
-      idleTimeout_(request_.idleTimeout),
-      maxReplyBytes_(request_.maxReplyBytes),
-      easy_(curl_easy_init()) {
-    if (!easy_) {
-        setupFailure_ = HttpOutcome::ioError("Transfer failed: could not start the transfer");
-        return;
-    }
-    for (const HttpHeader& header : request_.headers) {
-        if (!appendHeader(header.name + ": " + header.value)) {
-            setupFailure_ = HttpOutcome::ioError("Transfer failed: out of memory");
-            return;
-        }
-    }
-    // Curl would hold a large body back for a "100 Continue" the server may never send.
-    appendHeader("Expect:");
+CurlTransfer::CurlTransfer() : easy_(curl_easy_init()) {}
 
-    // An empty body still needs a pointer, or curl would read the body from stdin.
-    static constexpr char kNoBody[] = "";
-    const char* body = request_.body.empty() ? kNoBody : reinterpret_cast<const char*>(request_.body.data());
+std::optional<HttpOutcome> CurlTransfer::prepare(HttpRequest request, HttpClient::Handler handler) {
+    request_ = std::move(request);
+    handler_ = std::move(handler);
+    idleTimeout_ = request_.idleTimeout;
+    maxReplyBytes_ = request_.maxReplyBytes;
+    received_ = 0;
+    tooLarge_ = false;
+    reply_.clear();
+    errorBuffer_[0] = '\0';
+    // Curl would hold a large body back for a "100 Continue" the server may never send.
+    headers_.assign(request_.headers, {"Expect:"});
+
     CURL* easy = easy_.get();
     CURLcode result = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
         if (result == CURLE_OK) result = curl_easy_setopt(easy, option, value);
     };
+    // What every request shares is set once a handle: a handle keeps its options from one
+    // request to the next, and setting them again (or resetting them all) costs about as much
+    // as the rest of a small request's setup.
+    if (!configured_) {
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_ERRORBUFFER, errorBuffer_.data());
+        set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+        set(CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+        set(CURLOPT_PRIVATE, static_cast<void*>(this));
+        configured_ = result == CURLE_OK;
+    }
+    // Every option that differs between requests is set for each one, so nothing of the last
+    // request carries over.
+    // An empty body still needs a pointer, or curl would read the body from stdin.
+    static constexpr char kNoBody[] = "";
+    const char* body = request_.body.empty() ? kNoBody : reinterpret_cast<const char*>(request_.body.data());
     set(CURLOPT_URL, request_.url.c_str());
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDS, body);
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
     set(CURLOPT_HTTPHEADER, headers_.get());
-    set(CURLOPT_SSL_VERIFYPEER, 1L);
-    set(CURLOPT_SSL_VERIFYHOST, 2L);
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_ERRORBUFFER, errorBuffer_.data());
-    set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
-    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
-    set(CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
-    set(CURLOPT_HEADERDATA, static_cast<void*>(this));
     // A declared length past the limit is refused before any of the body comes.
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_));
-    set(CURLOPT_PRIVATE, static_cast<void*>(this));
-    if (result != CURLE_OK) {
-        setupFailure_ = HttpOutcome::ioError("Transfer failed: " + std::string(curl_easy_strerror(result)));
-    }
+    if (result != CURLE_OK) return HttpOutcome::ioError("Transfer failed: " + std::string(curl_easy_strerror(result)));
+    return std::nullopt;
+}
+
+void CurlTransfer::clear() {
+    request_ = HttpRequest{};
+    handler_ = nullptr;
+    reply_ = {};
 }
 
 CurlTransfer& CurlTransfer::of(CURL* easy) {
     char* self = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &self);
     return *reinterpret_cast<CurlTransfer*>(self);
-}
-
-bool CurlTransfer::appendHeader(const std::string& line) {
-    curl_slist* head = curl_slist_append(headers_.get(), line.c_str());
-    if (!head) return false;
-    if (head != headers_.get()) headers_.reset(head);  // the first line makes the list
-    return true;
 }
 
 bool CurlTransfer::take(std::size_t length) {
@@ -118,7 +119,9 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
         // Grown by doubling, but never past the limit, so the limit bounds the memory too.
         reply.reserve(std::min(transfer.maxReplyBytes_, std::max(reply.size() + length, 2 * reply.capacity())));
     }
-    reply.insert(reply.end(), data, data + length);
+    // As bytes, so the copy is one block move rather than a conversion per character.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+    reply.insert(reply.end(), bytes, bytes + length);
     return length;
 }
 

@@ -24,6 +24,27 @@ TEST(Loop, TimersRunInTimeOrderAndTiesInTheOrderSet) {
     EXPECT_EQ(order, (std::vector<std::string>{"task", "a", "b", "c"}));
 }
 
+TEST(Loop, PostedTasksAndTimersDueAtOnceRunInTheOrderTheyWereSet) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    std::vector<std::string> order;
+    const auto note = [&](std::string what) { return [&order, what] { order.push_back(what); }; };
+    loop.setTimeout(0ms, note("timer 1"));
+    loop.post(note("task 1"));
+    const auto cleared = loop.setTimeout(0ms, note("cleared"));
+    loop.setTimeout(0ms, note("timer 2"));
+    loop.post(note("task 2"));
+    loop.clearTimeout(cleared);
+    loop.setTimeout(10ms, [&] {
+        order.push_back("timer at 10");
+        loop.post(note("task from the timer at 10"));
+    });
+    loop.setTimeout(10ms, note("second timer at 10"));
+    loop.advance(10ms);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer 1", "task 1", "timer 2", "task 2", "timer at 10",
+                                               "second timer at 10", "task from the timer at 10"}));
+}
+
 TEST(Loop, TheClockShowsEachTimersDueTimeWhileItRuns) {
     auto runtime = rt::Runtime::manual();
     auto& loop = runtime->loop();

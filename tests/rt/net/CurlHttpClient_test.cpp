@@ -425,6 +425,29 @@ TEST_F(CurlHttpClientTest, ARequestWaitingItsTurnIsNotIdleTimedUntilItStarts) {
     EXPECT_EQ(outcome(second).reply(), bytes("served")) << outcome(second).errorText();
 }
 
+TEST_F(CurlHttpClientTest, ARequestAfterAnotherOnTheOnlyConnectionCarriesNothingOfIt) {
+    // One connection, so the second request goes out on what the first one finished with.
+    runtime_->setHttpClient(std::make_unique<rt::net::CurlHttpClient>(loop(), rt::net::CurlHttpClient::Settings{1}));
+    net_testing::RawHttpServer big(kHead + "body");
+    net_testing::RawHttpServer plain("HTTP/1.1 200 OK\r\nContent-Length: 16\r\nConnection: close\r\n\r\nsixteen bytes ok");
+    HttpRequest first{big.url("/first"), {{"X-Trace", "first"}}, bytes("first body"), 5s};
+    first.maxReplyBytes = 8;
+    const auto failed = send(std::move(first));
+    // More header lines than the first had, and a declared length past the first one's limit.
+    const auto second =
+        send(HttpRequest{plain.url("/second"), {{"Accept", "text/plain"}, {"X-Second", "2"}, {"X-Third", "3"}}, {}, 5s});
+
+    EXPECT_EQ(outcome(failed).errorText(), "Reply too large: over 8 bytes");
+    ASSERT_TRUE(outcome(second).completed()) << outcome(second).errorText();
+    EXPECT_EQ(outcome(second).reply(), bytes("sixteen bytes ok"));
+    const std::string seen = plain.received();
+    EXPECT_THAT(seen, StartsWith("POST /second HTTP/1.1\r\n"));
+    for (const char* line : {"Accept: text/plain", "X-Second: 2", "X-Third: 3", "Content-Length: 0"}) {
+        EXPECT_THAT(seen, ::testing::HasSubstr(std::string("\r\n") + line + "\r\n"));
+    }
+    EXPECT_THAT(seen, ::testing::Not(::testing::HasSubstr("X-Trace")));
+}
+
 TEST_F(CurlHttpClientTest, AClientWithoutConnectionsIsRefused) {
     EXPECT_THROW(rt::net::CurlHttpClient(loop(), rt::net::CurlHttpClient::Settings{0}), rt::ArgumentError);
 }
