@@ -20,8 +20,7 @@ std::shared_ptr<rt::text::TextField> drawnField(rt::Runtime& runtime, const char
     format.color = colour;
     format.letterSpacing = 5;
     field->setDefaultTextFormat(format);
-    field->setWidth(110);
-    field->setHeight(40);
+    // No drawn box size: the button sizes both fields to their text as it takes them.
     return field;
 }
 
@@ -32,13 +31,18 @@ com::ui::component::Symbol::Parts drawButton(rt::Runtime& runtime) {
     auto cont = std::make_shared<rt::display::Clip>(runtime, 1);
     cont->setName("cont");
     cont->stop();
+    // Its three parts and the number field and shadow the button adds.
+    cont->reserveChildren(5);
     auto bg = std::make_shared<rt::display::Clip>(runtime, 8);
     bg->setName("bg");
     auto drawing = std::make_shared<rt::display::Shape>(runtime);
+    drawing->setName("drawing");
     drawing->drawRect({0, 0, FeatureTouchButton::kDrawnWidth, 72}, kFrameColours[0]);
     bg->addChild(drawing);
-    bg->addFrameObserver([weak = std::weak_ptr<rt::display::Shape>(drawing)](int frame) {
-        if (auto d = weak.lock()) {
+    // The clip owns the observer, so it may hold the clip plainly; the drawing is found anew,
+    // as the game may have taken it off.
+    bg->addFrameObserver([clip = bg.get()](int frame) {
+        if (auto d = clip->getChildAs<rt::display::Shape>("drawing")) {
             d->clear();
             d->drawRect({0, 0, FeatureTouchButton::kDrawnWidth, 72}, kFrameColours[frame - 1]);
         }

@@ -1,6 +1,9 @@
 #include "skins/Skin.h"
 
+#include "com/ui/component/TouchButtonBase.h"
+#include "rt/classes/ClassRegistry.h"
 #include "rt/events/Event.h"
+#include "rt/text/TextField.h"
 
 namespace skins {
 
@@ -18,8 +21,45 @@ rt::display::Placement Skin::placement(std::string name, double x, double y) {
 }
 
 void Skin::adopt(const std::shared_ptr<rt::display::DisplayObject>& child, std::string_view name) {
-    child->setName(std::string(name));
+    // Children made through a registry took the name with their placement.
+    if (child->name() != name) child->setName(std::string(name));
     addChild(child);
+}
+
+void Skin::buildChildren(std::span<const ChildPlan> plan, const rt::classes::ClassRegistry& classes,
+                         std::string_view buttonClass) {
+    rt::Runtime& skinRuntime = runtime();
+    reserveChildren(numChildren() + plan.size());
+    for (const ChildPlan& child : plan) {
+        std::shared_ptr<rt::display::DisplayObject> made;
+        switch (child.kind) {
+            case ChildKind::Text:
+                made = this->*child.text = std::make_shared<rt::text::TextField>(skinRuntime);
+                break;
+            case ChildKind::Clip: {
+                auto clip = child.timeline ? child.timeline(*this, classes)
+                                           : (this->*child.clip = std::make_shared<rt::display::Clip>(skinRuntime, child.frames));
+                if (child.stopped) clip->stop();
+                made = std::move(clip);
+                break;
+            }
+            case ChildKind::Button: {
+                auto& button = this->*child.button;
+                button = classes.createPlacedAs<ChildPlan::Button>(buttonClass, skinRuntime,
+                                                                   placement(std::string(child.name), child.x, child.y));
+                if (child.width) button->setWidth(*child.width);
+                if (child.params) child.params(*button);
+                made = button;
+                break;
+            }
+            case ChildKind::Art:
+                made = this->*child.art =
+                    classes.createPlaced(child.className, skinRuntime, placement(std::string(child.name), 0, 0));
+                break;
+        }
+        if (child.place3d) made->setTransform3D(*child.place3d);
+        adopt(made, child.name);
+    }
 }
 
 }  // namespace skins

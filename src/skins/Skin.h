@@ -2,13 +2,19 @@
 
 #include "rt/display/Clip.h"
 #include "rt/display/Placement.h"
+#include "skins/ChildPlan.h"
 
 #include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+
+namespace rt::classes {
+class ClassRegistry;
+}
 
 namespace skins {
 
@@ -31,6 +37,12 @@ protected:
     static rt::display::Placement placement(std::string name, double x, double y);
     // Adds a child above those added before it, under its instance name.
     void adopt(const std::shared_ptr<rt::display::DisplayObject>& child, std::string_view name);
+    // Makes the children in the table's order, each put in its field and added: buttons of the
+    // library's button class and art clips through `classes`. A button takes its placement in
+    // its constructor, then its stretch and its editor parameters; then any child takes its 3D
+    // placement and a held clip stops, before it is added.
+    void buildChildren(std::span<const ChildPlan> plan, const rt::classes::ClassRegistry& classes,
+                       std::string_view buttonClass);
 
 private:
     Values values_;

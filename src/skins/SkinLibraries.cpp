@@ -17,12 +17,10 @@ const LibraryInfo& SkinLibraries::library(std::string_view name) const {
 }
 
 const rt::classes::ClassRegistry& SkinLibraries::registry(std::string_view name) {
+    // Every skin made goes through here: the registry made already is found first.
+    if (auto found = registries_.find(name); found != registries_.end()) return *found->second;
     const LibraryInfo& info = library(name);
-    auto found = registries_.find(info.name);
-    if (found == registries_.end()) {
-        found = registries_.emplace(std::string(info.name), info.makeRegistry(application_)).first;
-    }
-    return *found->second;
+    return *registries_.emplace(std::string(info.name), info.makeRegistry(application_)).first->second;
 }
 
 std::shared_ptr<Skin> SkinLibraries::create(std::string_view library, std::string_view className,

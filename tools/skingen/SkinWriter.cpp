@@ -45,9 +45,11 @@ double number(const Numbers& values, const char* key, double otherwise) {
     return found == values.end() ? otherwise : found->second;
 }
 
-void writeParams(std::ostringstream& out, const Child& child, const char* indent) {
+// One assignment per parameter, in catalogue order, through the button named as the field
+// (`access` is "->" for the field itself, "." for a reference of that name).
+void writeParams(std::ostringstream& out, const Child& child, const char* indent, const char* access) {
     for (const Param& param : child.params) {
-        out << indent << child.field << "->" << setterOf(param.property) << "(" << valueOf(param.value) << ");\n";
+        out << indent << child.field << access << setterOf(param.property) << "(" << valueOf(param.value) << ");\n";
     }
 }
 
@@ -112,39 +114,52 @@ std::string action(const Library& library, const SkinDef& skin, const Action& a)
     return "";
 }
 
-void writeChild(std::ostringstream& out, const Library& library, const Child& child) {
-    const std::string& f = child.field;
+const char* kindEnum(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "Text";
+        case Kind::Clip: return "Clip";
+        case Kind::Button: return "Button";
+        case Kind::Art: return "Art";
+    }
+    return "";
+}
+
+// One row of the skin's table of children (skins::ChildPlan), members in declaration order.
+void writeRow(std::ostringstream& out, const Library& library, const SkinDef& skin, const Child& child) {
+    out << "    {.name = " << cppLiteral(child.name) << ", .kind = ::skins::ChildKind::" << kindEnum(child.kind);
+    // A timeline clip counts its frames in its own class.
+    if (child.kind == Kind::Clip && child.className.empty() && child.frames != 1) out << ", .frames = " << child.frames;
+    if (child.stopped) out << ", .stopped = true";
+    if (child.kind == Kind::Art) out << ", .className = " << cppLiteral(child.className);
+    if (child.kind == Kind::Button) {
+        out << ", .x = " << realLiteral(child.x.value_or(0)) << ", .y = " << realLiteral(child.y.value_or(0));
+        if (child.width) out << ", .width = " << realLiteral(*child.width);
+    }
+    if (child.place3d) out << ", .place3d = &kPlace_" << child.field;
+    const std::string field = "&" + skin.className + "::" + child.field;
     switch (child.kind) {
-        case Kind::Text: out << "    " << f << " = std::make_shared<rt::text::TextField>(skinRuntime);\n"; break;
+        case Kind::Text: out << ",\n     .text = ::skins::skinField(" << field << ")"; break;
         case Kind::Clip:
             if (child.className.empty()) {
-                out << "    " << f << " = std::make_shared<rt::display::Clip>(skinRuntime, " << child.frames << ");\n";
+                out << ",\n     .clip = ::skins::skinField(" << field << ")";
             } else {
-                out << "    " << f << " = std::make_shared<" << fieldType(library, child) << ">(skinRuntime, skinClasses);\n";
+                out << ",\n     .timeline = [](::skins::Skin& skin, const rt::classes::ClassRegistry& classes)"
+                    << " -> std::shared_ptr<rt::display::Clip> {\n"
+                    << "         return static_cast<" << skin.className << "&>(skin)." << child.field << " = std::make_shared<"
+                    << fieldType(library, child) << ">(skin.runtime(), classes);\n     }";
             }
-            if (child.stopped) out << "    " << f << "->stop();\n";
             break;
         case Kind::Button:
-            out << "    " << f << " = skinClasses.createPlacedAs<" << kButtonType << ">(" << cppLiteral(*library.buttonClass)
-                << ", skinRuntime, ::skins::Skin::placement(" << cppLiteral(child.name) << ", " << realLiteral(child.x.value_or(0)) << ", "
-                << realLiteral(child.y.value_or(0)) << "));\n";
-            if (child.width) out << "    " << f << "->setWidth(" << realLiteral(*child.width) << ");\n";
-            if (!child.paramsAtFrame1) writeParams(out, child, "    ");
+            out << ",\n     .button = ::skins::skinField(" << field << ")";
+            if (!child.paramsAtFrame1 && !child.params.empty()) {
+                out << ",\n     .params = [](" << kButtonType << "& " << child.field << ") {\n";
+                writeParams(out, child, "         ", ".");
+                out << "     }";
+            }
             break;
-        case Kind::Art:
-            out << "    " << f << " = skinClasses.createPlaced(" << cppLiteral(child.className) << ", skinRuntime, ::skins::Skin::placement("
-                << cppLiteral(child.name) << ", 0.0, 0.0));\n";
-            break;
+        case Kind::Art: out << ",\n     .art = ::skins::skinField(" << field << ")"; break;
     }
-    if (child.place3d) {
-        const Numbers& p = *child.place3d;
-        out << "    " << f << "->setTransform3D(rt::display::Transform3D{" << realLiteral(number(p, "x", 0)) << ", "
-            << realLiteral(number(p, "y", 0)) << ", " << realLiteral(number(p, "z", 0)) << ", "
-            << realLiteral(number(p, "rotationX", 0)) << ", " << realLiteral(number(p, "rotationY", 0)) << ", "
-            << realLiteral(number(p, "rotationZ", 0)) << ", " << realLiteral(number(p, "scaleX", 1)) << ", "
-            << realLiteral(number(p, "scaleY", 1)) << ", " << realLiteral(number(p, "scaleZ", 1)) << "});\n";
-    }
-    out << "    ::skins::Skin::adopt(" << f << ", " << cppLiteral(child.name) << ");\n";
+    out << "},\n";
 }
 
 void writeMotion(std::ostringstream& out, const SkinDef& skin) {
@@ -185,18 +200,35 @@ void writeMotion(std::ostringstream& out, const SkinDef& skin) {
 
 std::string source(const Library& library, const SkinDef& skin) {
     const std::string& c = skin.className;
+    const bool hasButtons = std::any_of(skin.children.begin(), skin.children.end(),
+                                        [](const Child& child) { return child.kind == Kind::Button; });
     std::ostringstream out;
     out << generatedFrom({library.path}) << "\n";
     out << "#include \"skins/" << library.identifier << "/" << c << ".h\"\n\n";
     out << "#include \"rt/Runtime.h\"\n#include \"rt/classes/ClassRegistry.h\"\n\n";
-    out << "namespace skins::" << library.identifier << " {\n\n";
-    out << c << "::" << c << "(rt::Runtime& runtime) : " << c << "(runtime, runtime.classes()) {}\n\n";
-    const bool usesClasses = std::any_of(skin.children.begin(), skin.children.end(), [](const Child& child) {
-        return child.kind == Kind::Button || child.kind == Kind::Art || !child.className.empty();
-    });
+    out << "namespace skins::" << library.identifier << " {\n";
+    if (!skin.children.empty()) {
+        out << "namespace {\n\n";
+        for (const Child& child : skin.children) {
+            if (!child.place3d) continue;
+            const Numbers& p = *child.place3d;
+            out << "constexpr rt::display::Transform3D kPlace_" << child.field << "{" << realLiteral(number(p, "x", 0))
+                << ", " << realLiteral(number(p, "y", 0)) << ", " << realLiteral(number(p, "z", 0)) << ", "
+                << realLiteral(number(p, "rotationX", 0)) << ", " << realLiteral(number(p, "rotationY", 0)) << ", "
+                << realLiteral(number(p, "rotationZ", 0)) << ", " << realLiteral(number(p, "scaleX", 1)) << ", "
+                << realLiteral(number(p, "scaleY", 1)) << ", " << realLiteral(number(p, "scaleZ", 1)) << "};\n";
+        }
+        out << "constexpr ::skins::ChildPlan kChildren[] = {\n";
+        for (const Child& child : skin.children) writeRow(out, library, skin, child);
+        out << "};\n\n}  // namespace\n";
+    }
+    out << "\n" << c << "::" << c << "(rt::Runtime& runtime) : " << c << "(runtime, runtime.classes()) {}\n\n";
     out << c << "::" << c << "(rt::Runtime& skinRuntime, const rt::classes::ClassRegistry&"
-        << (usesClasses ? " skinClasses" : "") << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
-    for (const Child& child : skin.children) writeChild(out, library, child);
+        << (skin.children.empty() ? "" : " skinClasses") << ")\n    : ::skins::Skin(skinRuntime, " << skin.frames << ") {\n";
+    if (!skin.children.empty()) {
+        out << "    ::skins::Skin::buildChildren(kChildren, skinClasses, "
+            << (hasButtons ? cppLiteral(*library.buttonClass) : std::string("{}")) << ");\n";
+    }
     for (const FrameScript& script : skin.frameScripts) {
         out << "    rt::display::Clip::setFrameScript(" << script.frame << ", [this] {\n";
         for (const Action& a : script.actions) out << "        " << action(library, skin, a) << "\n";
@@ -213,7 +245,7 @@ std::string source(const Library& library, const SkinDef& skin) {
         out << "    for (const auto& served : " << given << ") {\n";
         out << "        if (served.lock() == " << child.field << ") return;\n    }\n";
         out << "    " << given << ".push_back(" << child.field << ");\n";
-        writeParams(out, child, "    ");
+        writeParams(out, child, "    ", "->");
         out << "}\n";
     }
     out << "\n}  // namespace skins::" << library.identifier << "\n";

@@ -2,6 +2,8 @@
 
 #include "rt/Runtime.h"
 
+#include <algorithm>
+
 namespace rt::classes {
 
 void ClassRegistry::registerClass(std::string name, DisplayFactory factory) {
@@ -55,7 +57,10 @@ std::shared_ptr<display::BitmapData> ClassRegistry::createBitmap(std::string_vie
 std::vector<std::string> ClassRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [name, _] : classes_) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    const auto bitmaps = static_cast<std::ptrdiff_t>(out.size());
     for (const auto& [name, _] : bitmaps_) out.push_back(name);
+    std::sort(out.begin() + bitmaps, out.end());
     return out;
 }
 

@@ -6,10 +6,10 @@
 #include "rt/errors/ClassNotFoundError.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -58,17 +58,27 @@ public:
         if (!made) throw ClassNotFoundError(describe(name) + " is not of the type asked for");
         return made;
     }
+    // In name order, the display classes first.
     std::vector<std::string> names() const;
 
 private:
+    // Every child a skin makes from a registry is looked up by name: hash the name once
+    // instead of comparing it along a tree.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    template <class Factory>
+    using ByName = std::unordered_map<std::string, Factory, NameHash, std::equal_to<>>;
+
     const DisplayFactory* findClass(std::string_view name) const;
     const BitmapFactory* findBitmap(std::string_view name) const;
     std::string describe(std::string_view name) const;
 
     std::string library_;
     const ClassRegistry* parent_;
-    std::map<std::string, DisplayFactory, std::less<>> classes_;
-    std::map<std::string, BitmapFactory, std::less<>> bitmaps_;
+    ByName<DisplayFactory> classes_;
+    ByName<BitmapFactory> bitmaps_;
 };
 
 }  // namespace rt::classes

@@ -16,7 +16,6 @@ constexpr int kMaxChainedJumps = 10000;
 
 Clip::Clip(Runtime& runtime, int totalFrames) : Sprite(runtime), totalFrames_(totalFrames) {
     if (totalFrames < 1) throw ArgumentError("a clip needs at least one frame");
-    scripts_.resize(static_cast<std::size_t>(totalFrames) + 1);
     runtime.ticker().registerClip(*this);
 }
 
@@ -35,11 +34,20 @@ void Clip::gotoAndStop(int frame) { jump(frame, false); }
 
 void Clip::setFrameScript(int frame, FrameScript script) {
     checkFrame(frame);
-    scripts_[static_cast<std::size_t>(frame)] = std::move(script);
+    const auto at = static_cast<std::size_t>(frame);
+    // Most clips have no script: the table is made with the first one.
+    if (at >= scripts_.size()) {
+        if (!script) return;
+        scripts_.resize(static_cast<std::size_t>(totalFrames_) + 1);
+    }
+    scripts_[at] = std::move(script);
 }
 
-bool Clip::hasFrameScript(int frame) const {
-    return frame >= 1 && frame <= totalFrames_ && static_cast<bool>(scripts_[static_cast<std::size_t>(frame)]);
+bool Clip::hasFrameScript(int frame) const { return frame >= 1 && scriptAt(frame) != nullptr; }
+
+const Clip::FrameScript* Clip::scriptAt(int frame) const {
+    const auto at = static_cast<std::size_t>(frame);
+    return at < scripts_.size() && scripts_[at] ? &scripts_[at] : nullptr;
 }
 
 void Clip::addFrameObserver(FrameObserver observer) { observers_.push_back(std::move(observer)); }
@@ -68,9 +76,8 @@ void Clip::runScripts(int frame) {
             pendingScript_.reset();
             throw std::runtime_error("frame scripts of clip \"" + name() + "\" jump without end");
         }
-        const FrameScript& script = scripts_[static_cast<std::size_t>(frame)];
-        if (script) {
-            FrameScript running = script;  // the script may replace itself
+        if (const FrameScript* script = scriptAt(frame)) {
+            FrameScript running = *script;  // the script may replace itself
             ++scriptDepth_;
             try {
                 running();

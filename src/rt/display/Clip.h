@@ -44,6 +44,7 @@ private:
     void show(int frame);
     void runScripts(int frame);
     void checkFrame(int frame) const;
+    const FrameScript* scriptAt(int frame) const;
 
     friend class FrameTicker;
 
@@ -53,6 +54,7 @@ private:
     bool started_ = false;
     int scriptDepth_ = 0;
     std::optional<int> pendingScript_;
+    // By frame, from 1; empty until a script is set.
     std::vector<FrameScript> scripts_;
     std::vector<FrameObserver> observers_;
     std::size_t tickerSlot_ = 0;

@@ -11,7 +11,7 @@ namespace {
 
 void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(object);
-    if (auto container = std::dynamic_pointer_cast<Container>(object)) {
+    if (const Container* container = object->asContainer()) {
         for (const auto& child : container->children()) collect(child, out);
     }
 }
@@ -36,8 +36,12 @@ std::shared_ptr<DisplayObject> Container::addChild(std::shared_ptr<DisplayObject
 
 std::shared_ptr<DisplayObject> Container::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     if (!child) throw ArgumentError("addChild: the child is null");
-    if (auto* asContainer = dynamic_cast<Container*>(child.get()); asContainer && asContainer->contains(this)) {
-        throw ArgumentError("addChild: an object cannot be added to itself or to one of its children");
+    // The child holds this object exactly when it is this object or one of its ancestors:
+    // walking up is cheaper than searching the child's subtree.
+    for (const DisplayObject* node = this; node; node = node->parent_) {
+        if (node == child.get()) {
+            throw ArgumentError("addChild: an object cannot be added to itself or to one of its children");
+        }
     }
     if (Container* old = child->parent_) {
         if (old == this) {
@@ -104,7 +108,7 @@ bool Container::contains(const DisplayObject* object) const {
     if (object == this) return true;
     return std::any_of(children_.begin(), children_.end(), [&](const auto& child) {
         if (child.get() == object) return true;
-        auto* container = dynamic_cast<const Container*>(child.get());
+        const Container* container = child->asContainer();
         return container && container->contains(object);
     });
 }

@@ -25,6 +25,8 @@ public:
     void removeChildren();
 
     std::size_t numChildren() const { return children_.size(); }
+    // Room for that many children, for a constructor that knows how many it adds.
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
     const std::shared_ptr<DisplayObject>& getChildAt(std::size_t index) const;
     // The first child of that name, or null.
     std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
@@ -44,6 +46,8 @@ public:
     void setDoubleClickEnabled(bool enabled) { doubleClickEnabled_ = enabled; }
 
     Rect localBounds() const override;
+    Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> children_;

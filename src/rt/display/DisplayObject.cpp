@@ -33,7 +33,11 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 }
 
 void DisplayObject::setRotation(double degrees) {
-    // Kept in (-180, 180] as editors show it.
+    // Kept in (-180, 180] as editors show it; every placed object passes here, mostly unturned.
+    if (degrees > -180 && degrees <= 180) {
+        rotation_ = degrees;
+        return;
+    }
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
@@ -73,7 +77,7 @@ std::shared_ptr<Container> DisplayObject::parent() const {
 DisplayRoot* DisplayObject::findRoot() const {
     const DisplayObject* node = this;
     while (node->parent_) node = node->parent_;
-    return const_cast<DisplayRoot*>(dynamic_cast<const DisplayRoot*>(node));
+    return const_cast<DisplayRoot*>(node->asRoot());
 }
 
 DisplayRoot* DisplayObject::root() const {

@@ -90,6 +90,11 @@ public:
     // root refuses to be queried.
     DisplayRoot* root() const;
     bool onRoot() const { return root() != nullptr; }
+    // This object as a container or as the display root, null when it is not one: cheaper than
+    // a cast across the hierarchy on the roads every child added takes.
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual const DisplayRoot* asRoot() const { return nullptr; }
 
 protected:
     bool dispatchWith(events::Event& event, const ErrorHandler* onError) override;

@@ -19,6 +19,8 @@ public:
 
     using Container::Container;
 
+    const DisplayRoot* asRoot() const override { return this; }
+
     void invalidate();
     bool invalidated() const { return invalidated_; }
     // Clears the request and tells whether there was one.

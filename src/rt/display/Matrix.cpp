@@ -28,6 +28,13 @@ std::optional<Matrix> Matrix::inverted() const {
 
 Rect Matrix::apply(const Rect& r) const {
     if (r.isEmpty()) return {};
+    if (b == 0 && c == 0) {
+        // Scaled and moved, not turned: two corners give the box. Every bounds on the way to a
+        // control's drawn size takes this road.
+        const double x1 = a * r.x + tx, x2 = a * r.right() + tx;
+        const double y1 = d * r.y + ty, y2 = d * r.bottom() + ty;
+        return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    }
     const Point corners[] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
                              apply(Point{r.right(), r.bottom()})};
     double left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;

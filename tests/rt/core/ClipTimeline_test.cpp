@@ -141,6 +141,26 @@ TEST(ClipTimelineErrors, FramesOutsideTheTimelineAreRefused) {
     EXPECT_EQ(clip->currentFrame(), 1);
 }
 
+TEST(ClipTimelineScripts, EachFrameHoldsAtMostOneScriptTheLastOneSet) {
+    auto runtime = rt::Runtime::manual();
+    auto clip = std::make_shared<Clip>(*runtime, 4);
+    for (int frame = 0; frame <= 5; ++frame) EXPECT_FALSE(clip->hasFrameScript(frame)) << frame;
+    clip->setFrameScript(2, {});  // removing what was never set
+    EXPECT_FALSE(clip->hasFrameScript(2));
+    std::vector<std::string> ran;
+    clip->setFrameScript(4, [&] { ran.push_back("first"); });
+    clip->setFrameScript(4, [&] { ran.push_back("last frame"); });
+    clip->setFrameScript(1, [&] { ran.push_back("frame 1"); });
+    EXPECT_TRUE(clip->hasFrameScript(4));
+    EXPECT_FALSE(clip->hasFrameScript(3));
+    EXPECT_FALSE(clip->hasFrameScript(5));
+    runtime->loop().advanceFrames(4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"frame 1", "last frame"}));
+    clip->setFrameScript(4, {});
+    EXPECT_FALSE(clip->hasFrameScript(4));
+    EXPECT_TRUE(clip->hasFrameScript(1));
+}
+
 TEST(ClipTimelineErrors, ScriptsThatJumpForeverEndWithOneTraceLine) {
     auto runtime = rt::Runtime::manual();
     auto clip = std::make_shared<Clip>(*runtime, 3);

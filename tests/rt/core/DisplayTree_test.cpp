@@ -70,9 +70,14 @@ TEST_F(DisplayTree, MovingAChildTakesItFromItsOldParent) {
 TEST_F(DisplayTree, RefusesCyclesAndStrangers) {
     auto outer = named("outer");
     auto inner = named("inner");
+    auto innermost = named("innermost");
     outer->addChild(inner);
+    inner->addChild(innermost);
     EXPECT_THROW(inner->addChild(outer), rt::ArgumentError);
+    EXPECT_THROW(innermost->addChild(outer), rt::ArgumentError);  // an ancestor further up
     EXPECT_THROW(outer->addChild(outer), rt::ArgumentError);
+    EXPECT_EQ(outer->numChildren(), 1u);
+    EXPECT_EQ(innermost->numChildren(), 0u);
     EXPECT_THROW(outer->removeChild(named("stranger")), rt::ArgumentError);
     EXPECT_THROW(outer->addChild(nullptr), rt::ArgumentError);
 }
@@ -103,6 +108,71 @@ TEST_F(DisplayTree, SizeFollowsContentAndScale) {
     EXPECT_NEAR(shape->width(), 40, 1e-9);
     EXPECT_NEAR(shape->height(), 100, 1e-9);
 }
+
+struct BoundsCase {
+    const char* name;
+    double scaleX, scaleY, rotation;
+    Rect bounds;  // of a 100 by 40 drawing at (10, 0) in a holder at (5, 7)
+};
+
+const BoundsCase kBoundsCases[] = {
+    {"Unscaled", 1, 1, 0, {15, 7, 100, 40}},
+    {"Scaled", 2, 0.5, 0, {25, 7, 200, 20}},
+    {"MirroredAcross", -1, 1, 0, {-105, 7, 100, 40}},
+    {"MirroredUpsideDown", 1, -2, 0, {15, -73, 100, 80}},
+    {"QuarterTurned", 1, 1, 90, {-35, 17, 40, 100}},
+    {"HalfTurned", 1, 1, 180, {-105, -33, 100, 40}},
+};
+
+class DisplayBounds : public RuntimeFixture, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(DisplayBounds, FollowTheHoldersScaleAndTurn) {
+    const BoundsCase& c = GetParam();
+    auto holder = std::make_shared<Sprite>(rt());
+    auto shape = std::make_shared<Shape>(rt());
+    shape->drawRect({0, 0, 100, 40});
+    shape->setX(10);
+    holder->addChild(shape);
+    holder->setX(5);
+    holder->setY(7);
+    holder->setScaleX(c.scaleX);
+    holder->setScaleY(c.scaleY);
+    holder->setRotation(c.rotation);
+    const Rect got = holder->bounds();
+    EXPECT_NEAR(got.x, c.bounds.x, 1e-9);
+    EXPECT_NEAR(got.y, c.bounds.y, 1e-9);
+    EXPECT_NEAR(got.width, c.bounds.width, 1e-9);
+    EXPECT_NEAR(got.height, c.bounds.height, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transforms, DisplayBounds, ::testing::ValuesIn(kBoundsCases),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+struct RotationCase {
+    const char* name;
+    double set, shown;
+};
+
+const RotationCase kRotationCases[] = {
+    {"Unturned", 0, 0},
+    {"HalfTurnStaysPositive", 180, 180},
+    {"MinusHalfTurnIsHalfTurn", -180, 180},
+    {"PastHalfTurnGoesNegative", 190, -170},
+    {"FullTurnsDrop", 725, 5},
+    {"ManyNegativeTurns", -540, 180},
+    {"JustBelowAFullTurn", 359, -1},
+};
+
+class DisplayRotation : public RuntimeFixture, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(DisplayRotation, IsKeptAsEditorsShowIt) {
+    auto object = std::make_shared<Sprite>(rt());
+    object->setRotation(GetParam().set);
+    EXPECT_DOUBLE_EQ(object->rotation(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, DisplayRotation, ::testing::ValuesIn(kRotationCases),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(DisplayTree, AnEmptyObjectKeepsItsScaleWhenSized) {
     auto empty = std::make_shared<Sprite>(rt());
@@ -245,6 +315,15 @@ TEST_F(DisplayTree, ALibraryResolvesItsOwnClassBeforeTheApplications) {
     second.registerClass("Skin_Same", [](rt::Runtime& r) { return std::make_shared<rt::display::Clip>(r, 7); });
     EXPECT_EQ(first.createAs<rt::display::Clip>("Skin_Same", rt())->totalFrames(), 2);
     EXPECT_EQ(second.createAs<rt::display::Clip>("Skin_Same", rt())->totalFrames(), 7);
+}
+
+TEST_F(DisplayTree, ARegistryListsItsOwnClassesInNameOrderThenItsBitmaps) {
+    rt::classes::ClassRegistry library("Lib", &rt().classes());
+    for (const char* name : {"Skin_B", "Skin_C", "Skin_A"}) library.registerType<Sprite>(name);
+    library.registerBitmap("Icon_Z", [] { return std::make_shared<rt::display::BitmapData>(1, 1); });
+    library.registerBitmap("Icon_Y", [] { return std::make_shared<rt::display::BitmapData>(1, 1); });
+    rt().classes().registerType<Sprite>("Plain");
+    EXPECT_EQ(library.names(), (std::vector<std::string>{"Skin_A", "Skin_B", "Skin_C", "Icon_Y", "Icon_Z"}));
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ void ButtonEffects::fitShineMask() {
 }
 
 void ButtonEffects::redraw() {
+    // Every button redraws as it is made; measuring the background is for effects only.
+    if (!glow_ && !shineMask_ && !reflection_) return;
     const double bgWidth = button_.background()->width();
     if (glow_) glow_->setWidth(bgWidth);
     if (shineMask_) fitShineMask();

@@ -30,6 +30,11 @@ BackgroundStyle styleOf(int bgType) {
     }
 }
 
+// Over an empty text a format changes nothing, and the field's layout is current already.
+void applyOverText(rt::text::TextField& field, const rt::text::TextFormat& format) {
+    if (field.length() > 0) field.setTextFormat(format);
+}
+
 void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) {
     field.setDefaultTextFormat(format);
     field.setTextFormat(format);
@@ -68,7 +73,9 @@ TouchButtonBase::TouchButtonBase(Symbol symbol, rt::Runtime& runtime, std::optio
     numTf_ = makeNumberField(runtime, *tf_, labelFormat_, "numTf");
     cont_->addChild(numShadowTf_);
     cont_->addChild(numTf_);
-    for (const auto& field : {tf_, shadowTf_, numShadowTf_, numTf_}) field->setMouseEnabled(false);
+    for (rt::text::TextField* field : {tf_.get(), shadowTf_.get(), numShadowTf_.get(), numTf_.get()}) {
+        field->setMouseEnabled(false);
+    }
 
     setBgType(bgType);
 
@@ -201,12 +208,12 @@ void TouchButtonBase::setBgType(int type) {
     numShadowTf_->setVisible(false);
     const BackgroundStyle style = styleOf(type);
     labelFormat_.color = style.labelColour;
-    tf_->setTextFormat(labelFormat_);
+    applyOverText(*tf_, labelFormat_);
     if (numFormat_) {
         numFormat_->color = style.labelColour;
-        numTf_->setTextFormat(*numFormat_);
+        applyOverText(*numTf_, *numFormat_);
     } else {
-        numTf_->setTextFormat(labelFormat_);
+        applyOverText(*numTf_, labelFormat_);
     }
     bg_->gotoAndStop(style.frame);
 }
