@@ -2,6 +2,7 @@
 
 #include "rt/display/Container.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace rt::display {
@@ -23,12 +24,16 @@ public:
 
     void invalidate();
     bool invalidated() const { return invalidated_; }
-    // Clears the request and tells whether there was one.
+    // Clears the request and tells whether there was one; a request taken starts a render.
     bool takeInvalidation() {
         const bool was = invalidated_;
         invalidated_ = false;
+        if (was) ++renders_;
         return was;
     }
+    // The renders started so far: a listener that kept its place on the root tells by it whether
+    // a render came after the moment it read it.
+    std::uint64_t renders() const { return renders_; }
 
     void setRestrictions(Restrictions restrictions) { restrictions_ = restrictions; }
     const Restrictions& restrictions() const { return restrictions_; }
@@ -58,6 +63,7 @@ private:
     void dispatchMouse(std::string_view type, DisplayObject& target, Point stagePoint);
 
     bool invalidated_ = false;
+    std::uint64_t renders_ = 0;
     std::weak_ptr<DisplayObject> pressed_;
     Restrictions restrictions_;
     double stageWidth_ = 1136;

@@ -6,6 +6,7 @@
 #include "rt/text/Utf32.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rt::text {
 
@@ -99,21 +100,58 @@ const TextFormat& TextField::formatOfRun(std::size_t run) const {
     return run < formats_.runs().size() ? formats_.runs()[run].format : default_;
 }
 
-GlyphStyle TextField::glyphStyle(const TextFormat& f) const {
-    return {*f.font, *f.size, *f.bold, *f.italic, embedFonts_};
+namespace {
+
+// A run's own values, as the layout reads them.
+struct OwnValues {
+    template <class T>
+    const T& operator()(const TextFormat& format, std::optional<T> TextFormat::*value) const {
+        return *(format.*value);
+    }
+};
+
+// The values a format sets in place of the run's own, as a measurement reads them.
+struct OverlaidValues {
+    const TextFormat& over;
+    template <class T>
+    const T& operator()(const TextFormat& format, std::optional<T> TextFormat::*value) const {
+        return over.*value ? *(over.*value) : *(format.*value);
+    }
+};
+
+}  // namespace
+
+template <class Values>
+GlyphStyle TextField::glyphStyle(const TextFormat& f, const Values& values) const {
+    return {values(f, &TextFormat::font), values(f, &TextFormat::size), values(f, &TextFormat::bold),
+            values(f, &TextFormat::italic), embedFonts_};
 }
+
+// Summed in the order the lines come, so that a measurement and a layout agree to the bit.
+void TextField::Extent::add(const Line& line) {
+    if (lines > 0) height += last.height + last.leading;
+    width = std::max(width, line.width);
+    last = line;
+    ++lines;
+}
+
+double TextField::Extent::textHeight() const { return lines > 0 ? height + last.height : 0; }
 
 // Greedy wrap: a line breaks after a space or next to a wide character; a word longer than
 // the line is broken between characters.
-void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
+template <class Values>
+void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap, const Values& values,
+                                Extent& extent, std::vector<Line>* lines) const {
     const auto& runs = formats_.runs();
     std::size_t lineRun = formats_.runAt(begin);
     const TextFormat& first = formatOfRun(lineRun);
-    const double room = boxWidth_ - 2 * kGutter - *first.leftMargin - *first.rightMargin;
+    const double room = boxWidth_ - 2 * kGutter - values(first, &TextFormat::leftMargin) -
+                        values(first, &TextFormat::rightMargin);
+    const double indent = values(first, &TextFormat::indent);
     std::size_t lineBegin = begin;
     bool firstLine = true;
     while (true) {
-        const double limit = room - (firstLine ? *first.indent : 0);
+        const double limit = room - (firstLine ? indent : 0);
         double width = 0;
         std::size_t i = lineBegin;
         std::size_t breakAt = lineBegin;  // a break point inside the line, if any
@@ -121,8 +159,8 @@ void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
         bool full = false;
         // Each run's characters are measured with its one format.
         for (std::size_t r = lineRun; i < end && !full; ++r) {
-            const GlyphStyle style = glyphStyle(runs[r].format);
-            const double spacing = *runs[r].format.letterSpacing;
+            const GlyphStyle style = glyphStyle(runs[r].format, values);
+            const double spacing = values(runs[r].format, &TextFormat::letterSpacing);
             for (const std::size_t stop = std::min(runs[r].end, end); i < stop; ++i) {
                 const double w = metrics_->advance(text_[i], style) + spacing;
                 if (wrap && i > lineBegin && width + w > limit) {
@@ -144,8 +182,9 @@ void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
             line.end = breakAt;
             line.width = widthAtBreak;
         }
-        measureLine(line, lineRun);
-        lines_.push_back(line);
+        measureLine(line, lineRun, values);
+        extent.add(line);
+        if (lines != nullptr) lines->push_back(line);
         if (line.end >= end) break;
         lineBegin = line.end;
         lineRun = formats_.runAt(lineBegin);
@@ -155,50 +194,69 @@ void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap) {
 
 // A line is as tall as its tallest run, with the largest leading among them; an empty line
 // takes the format of the character that ends it.
-void TextField::measureLine(Line& line, std::size_t firstRun) const {
+template <class Values>
+void TextField::measureLine(Line& line, std::size_t firstRun, const Values& values) const {
     if (line.begin == line.end) {
         const TextFormat& f = formatOfRun(firstRun);
-        line.height = metrics_->lineHeight(glyphStyle(f));
-        line.leading = *f.leading;
+        line.height = metrics_->lineHeight(glyphStyle(f, values));
+        line.leading = values(f, &TextFormat::leading);
         return;
     }
     const auto& runs = formats_.runs();
     for (std::size_t r = firstRun; r < runs.size() && runs[r].begin < line.end; ++r) {
-        line.height = std::max(line.height, metrics_->lineHeight(glyphStyle(runs[r].format)));
-        line.leading = std::max(line.leading, *runs[r].format.leading);
+        line.height = std::max(line.height, metrics_->lineHeight(glyphStyle(runs[r].format, values)));
+        line.leading = std::max(line.leading, values(runs[r].format, &TextFormat::leading));
     }
 }
 
-void TextField::layout() {
-    lines_.clear();
+template <class Values>
+TextField::Extent TextField::measure(const Values& values, std::vector<Line>* lines) const {
+    Extent extent;
     if (!multiline_) {
-        layoutParagraph(0, text_.size(), false);
+        layoutParagraph(0, text_.size(), false, values, extent, lines);
     } else {
         std::size_t begin = 0;
         while (true) {
             const std::size_t end = std::min(text_.find(U'\n', begin), text_.size());
-            layoutParagraph(begin, end, wordWrap_);
+            layoutParagraph(begin, end, wordWrap_, values, extent, lines);
             if (end == text_.size()) break;
             begin = end + 1;
         }
     }
-    textWidth_ = 0;
-    textHeight_ = 0;
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
-        textWidth_ = std::max(textWidth_, lines_[k].width);
-        textHeight_ += lines_[k].height + (k + 1 < lines_.size() ? lines_[k].leading : 0);
-    }
-    if (text_.empty()) textHeight_ = 0;
-    if (autoSize_ == AutoSize::None) return;
-    const double newHeight =
-        (text_.empty() ? metrics_->lineHeight(glyphStyle(default_)) : textHeight_) + 2 * kGutter;
-    boxHeight_ = newHeight;
-    if (wordWrap_ && multiline_) return;  // wrapped text keeps its width and grows downwards
-    const double newWidth = textWidth_ + 2 * kGutter;
+    return extent;
+}
+
+template <class Values>
+TextField::Box TextField::boxFor(const Extent& extent, const Values& values) const {
+    Box box{x(), boxWidth_, boxHeight_};
+    if (autoSize_ == AutoSize::None) return box;
+    box.height = (text_.empty() ? metrics_->lineHeight(glyphStyle(default_, values)) : extent.textHeight()) + 2 * kGutter;
+    if (wordWrap_ && multiline_) return box;  // wrapped text keeps its width and grows downwards
+    const double newWidth = extent.width + 2 * kGutter;
     const double grow = (newWidth - boxWidth_) * scaleX();
-    if (autoSize_ == AutoSize::Center) setX(x() - grow / 2);
-    if (autoSize_ == AutoSize::Right) setX(x() - grow);
-    boxWidth_ = newWidth;
+    if (autoSize_ == AutoSize::Center) box.x -= grow / 2;
+    if (autoSize_ == AutoSize::Right) box.x -= grow;
+    box.width = newWidth;
+    return box;
+}
+
+void TextField::layout() {
+    lines_.clear();
+    const Extent extent = measure(OwnValues{}, &lines_);
+    textWidth_ = extent.width;
+    textHeight_ = text_.empty() ? 0 : extent.textHeight();
+    const Box box = boxFor(extent, OwnValues{});
+    setX(box.x);
+    boxWidth_ = box.width;
+    boxHeight_ = box.height;
+}
+
+double TextField::widthWith(const TextFormat& format) const {
+    const OverlaidValues values{format};
+    const Box box = boxFor(measure(values, nullptr), values);
+    return display::Matrix::compose(box.x, y(), scaleX(), scaleY(), rotation())
+        .apply(display::Rect{0, 0, box.width, box.height})
+        .width;
 }
 
 }  // namespace rt::text

@@ -68,6 +68,10 @@ public:
     double textWidth() const { return textWidth_; }
     double textHeight() const { return textHeight_; }
     std::size_t numLines() const { return lines_.size(); }
+    // The width on the parent, as width() would read it, if `format` were set as the default
+    // format and over all the text; the field itself does not change. One measurement, so a
+    // caller trying several formats lays nothing out until it applies the one it keeps.
+    double widthWith(const TextFormat& format) const;
     std::string lineText(std::size_t line) const;
 
     void setMetrics(std::shared_ptr<const FontMetrics> metrics);
@@ -81,13 +85,38 @@ private:
         std::size_t begin, end;
         double width, height, leading;
     };
+    // The laid-out text's size, summed line by line.
+    struct Extent {
+        double width = 0;
+        double height = 0;
+        std::size_t lines = 0;
+        Line last{};
+        void add(const Line& line);
+        double textHeight() const;
+    };
+    // The box an auto-sized field takes round text of that extent: where its left edge goes
+    // and how large it is.
+    struct Box {
+        double x, width, height;
+    };
+
     void layout();
-    void layoutParagraph(std::size_t begin, std::size_t end, bool wrap);
+    // Lays the text out, reading every measured value through `values` (a run's own, or another
+    // format's in their place), handing each line to `lines` when given.
+    template <class Values>
+    Extent measure(const Values& values, std::vector<Line>* lines) const;
+    template <class Values>
+    void layoutParagraph(std::size_t begin, std::size_t end, bool wrap, const Values& values, Extent& extent,
+                         std::vector<Line>* lines) const;
     // Height and leading of a line whose first character lies in the given run.
-    void measureLine(Line& line, std::size_t firstRun) const;
+    template <class Values>
+    void measureLine(Line& line, std::size_t firstRun, const Values& values) const;
+    template <class Values>
+    Box boxFor(const Extent& extent, const Values& values) const;
+    template <class Values>
+    GlyphStyle glyphStyle(const TextFormat& format, const Values& values) const;
     // The format of a run; past the last, the default.
     const TextFormat& formatOfRun(std::size_t run) const;
-    GlyphStyle glyphStyle(const TextFormat& format) const;
 
     std::u32string text_;
     FormatRuns formats_;

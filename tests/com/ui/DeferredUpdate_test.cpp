@@ -178,6 +178,39 @@ TEST_F(DeferredUpdateTest, AControlOfAnotherClassCanQueueDuringARun) {
     EXPECT_EQ(b->layouts, 1);
 }
 
+// The render listener stays on the root between requests: a render answers what was asked
+// before it started, all of it, and nothing else.
+TEST_F(DeferredUpdateTest, ARequestMadeDuringTheRenderAControlAwaitsJoinsItsRun) {
+    auto b = std::make_shared<ProbeB>(rt());
+    auto a = probe();
+    show(b);
+    show(a);
+    b->request();  // b hears the render first
+    a->request();
+    b->onLayout = [&] { a->deferred.callLater(&ProbeA::other); };
+    frames(1);
+    EXPECT_EQ(a->layouts, 1);
+    EXPECT_EQ(a->others, 1);
+}
+
+TEST_F(DeferredUpdateTest, ARenderWithNothingAskedForPassesTheControlBy) {
+    auto p = probe();
+    show(p);
+    p->request();
+    frames(1);
+    rt().root().invalidate();  // a render someone else asked for
+    frames(2);
+    EXPECT_EQ(p->layouts, 1);
+    p->request();
+    frames(1);
+    EXPECT_EQ(p->layouts, 2);
+    hide(p);
+    p->request();
+    show(p);
+    frames(1);
+    EXPECT_EQ(p->layouts, 3);
+}
+
 struct Refusal {
     const char* name;
     rt::display::DisplayRoot::Restrictions restrictions;

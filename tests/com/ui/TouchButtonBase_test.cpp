@@ -196,6 +196,9 @@ TEST_F(TouchButtonTest, LabelShrinksInOneLayoutUntilItFits) {
     EXPECT_EQ(placements, 1);
     EXPECT_DOUBLE_EQ(b->textField()->width(), labelWidth(8, 26));
     EXPECT_EQ(b->shadowTextField()->getTextFormat().size, 26);
+    for (const auto& f : {b->textField(), b->shadowTextField(), b->numTextField(), b->numShadowTextField()}) {
+        EXPECT_EQ(f->defaultTextFormat().size, 26);  // the number fields have no own format
+    }
     EXPECT_TRUE(traceLines().empty());
     frames(3);
     EXPECT_DOUBLE_EQ(b->width(), 200);  // it fitted: no widening

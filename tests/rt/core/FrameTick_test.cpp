@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,12 @@ TEST_F(FrameTick, NoRenderWithoutInvalidate) {
 
 TEST_F(FrameTick, ARenderRequestedDuringTheRenderWaitsForTheNextTick) {
     int renders = 0;
+    std::vector<std::uint64_t> counted;  // the root's count, as each render sees it
     rt().root().addEventListener(rt::events::RENDER, [&](Event&) {
+        counted.push_back(rt().root().renders());
         if (++renders == 1) rt().root().invalidate();
     });
+    EXPECT_EQ(rt().root().renders(), 0u);
     rt().root().invalidate();
     frames(1);
     EXPECT_EQ(renders, 1);
@@ -54,6 +58,8 @@ TEST_F(FrameTick, ARenderRequestedDuringTheRenderWaitsForTheNextTick) {
     EXPECT_EQ(renders, 2);
     frames(1);
     EXPECT_EQ(renders, 2);
+    EXPECT_EQ(counted, (std::vector<std::uint64_t>{1, 2}));
+    EXPECT_EQ(rt().root().renders(), 2u);  // ticks without a request start none
 }
 
 TEST_F(FrameTick, EnterFrameListenersRunInTheOrderTheyWereAdded) {

@@ -208,4 +208,72 @@ TEST_F(TextFieldTest, BoxSizeIsNotAScale) {
     EXPECT_DOUBLE_EQ(f->width(), 500);
 }
 
+// A measurement with a format must read what width() reads once the format is applied, for
+// every kind of field, and must leave the field as it was.
+TEST_F(TextFieldTest, WidthWithAFormatIsTheWidthItWouldTake) {
+    struct Case {
+        const char* name;
+        void (*prepare)(TextField&);
+    } const cases[] = {
+        {"auto-sized from the left", [](TextField& f) { f.setText("Claim 12"); }},
+        {"auto-sized from the centre, scaled",
+         [](TextField& f) {
+             f.setAutoSize(AutoSize::Center);
+             f.setScaleX(0.8);
+             f.setX(30);
+             f.setText("abc");
+         }},
+        {"auto-sized from the right, turned",
+         [](TextField& f) {
+             f.setAutoSize(AutoSize::Right);
+             f.setRotation(30);
+             f.setText("abc");
+         }},
+        {"a fixed box", [](TextField& f) { f.setAutoSize(AutoSize::None); f.setText("abcdef"); }},
+        {"empty, one default line high", [](TextField& f) { f.setRotation(90); }},
+        {"runs of several formats", [](TextField& f) { f.setHtmlText("a<b>bc</b><font size=\"30\">d</font>"); }},
+        {"wrapped lines",
+         [](TextField& f) {
+             f.setMultiline(true);
+             f.setWordWrap(true);
+             f.setAutoSize(AutoSize::None);
+             f.setWidth(60);
+             f.setText("ab cd ef gh");
+             f.setAutoSize(AutoSize::Left);
+             f.setRotation(90);  // the height, which wrapping changes, shows in the width
+         }},
+        {"lines with leading",
+         [](TextField& f) {
+             f.setMultiline(true);
+             f.setText("a\nbcd\n");
+             f.setRotation(90);
+         }},
+    };
+    TextFormat larger;
+    larger.size = 26;
+    larger.letterSpacing = 3;
+    larger.leading = 4;
+    TextFormat colourOnly;
+    colourOnly.color = 0xFF0000;
+    for (const auto& c : cases) {
+        for (const TextFormat* format : {&larger, &colourOnly}) {
+            auto measured = field();
+            auto applied = field();
+            for (auto* f : {measured.get(), applied.get()}) {
+                f->setAutoSize(AutoSize::Left);
+                c.prepare(*f);
+            }
+            const double before = measured->width(), x = measured->x();
+            const auto runs = measured->formatRuns();
+            const double width = measured->widthWith(*format);
+            applied->setDefaultTextFormat(*format);
+            applied->setTextFormat(*format);
+            EXPECT_DOUBLE_EQ(width, applied->width()) << c.name;
+            EXPECT_DOUBLE_EQ(measured->width(), before) << c.name;
+            EXPECT_DOUBLE_EQ(measured->x(), x) << c.name;
+            EXPECT_EQ(measured->formatRuns(), runs) << c.name;
+        }
+    }
+}
+
 }  // namespace

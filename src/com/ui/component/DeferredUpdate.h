@@ -5,6 +5,7 @@
 #include "rt/events/EventTypes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -20,6 +21,10 @@ namespace com::ui::component {
 // When the root refuses to be listened to or invalidated, the control falls back to its own
 // next enter-frame; when it refuses to be queried, the control counts as being on it.
 // Listeners on the root are weak to the control; those on the control itself die with it.
+//
+// The render listener stays on the root between requests instead of being added and removed
+// for every one; a render that finds nothing asked for before it started passes the control by.
+// It leaves when the control is found off the root, or with the control.
 template <class Owner>
 class DeferredUpdate {
 public:
@@ -62,13 +67,17 @@ private:
     // Listens for the root's render and asks for one; false when the root refuses either.
     bool awaitRender(rt::display::DisplayRoot& root) {
         try {
-            if (!renderListener_ || renderRoot_.expired()) {
+            if (!renderListener_ || renderRoot_.expired() || listenedRoot_ != &root) {
+                stopListeningOnRoot();
                 renderListener_ = root.addEventListener(
-                    rt::events::RENDER, [this](rt::events::Event&) { onNotice(); },
+                    rt::events::RENDER, [this](rt::events::Event&) { onRender(); },
                     rt::events::ListenerOptions::weakTo(owner_.weak_from_this()));
                 renderRoot_ = root.weak_from_this();
+                listenedRoot_ = &root;
             }
             root.invalidate();
+            // An earlier request still waiting keeps its render.
+            if (askedBeforeRender_ == 0) askedBeforeRender_ = root.renders() + 1;
             return true;
         } catch (const rt::SecurityError&) {
             listenForEnterFrame();
@@ -97,12 +106,20 @@ private:
         run();
     }
 
+    // A render started before the request was made, or one with nothing asked for, is not
+    // this control's: the request waits for the next.
+    void onRender() {
+        if (askedBeforeRender_ == 0 || listenedRoot_->renders() < askedBeforeRender_) return;
+        onNotice();
+    }
+
     void onNotice() {
-        stopListeningOnRoot();
+        askedBeforeRender_ = 0;
         if (frameListener_) owner_.removeEventListener(*frameListener_);
         frameListener_.reset();
         std::optional<rt::display::DisplayRoot*> root = queryRoot();
         if (root && !*root) {
+            stopListeningOnRoot();
             listenForAdded();
             return;
         }
@@ -113,6 +130,8 @@ private:
         if (auto root = renderRoot_.lock()) root->removeEventListener(*renderListener_);
         renderRoot_.reset();
         renderListener_.reset();
+        listenedRoot_ = nullptr;
+        askedBeforeRender_ = 0;
     }
 
     // The flag is cleared however the run ends. A failing function does not keep the others
@@ -153,6 +172,9 @@ private:
     std::optional<rt::events::ListenerId> frameListener_;
     std::optional<rt::events::ListenerId> renderListener_;
     std::weak_ptr<rt::display::DisplayObject> renderRoot_;
+    const rt::display::DisplayRoot* listenedRoot_ = nullptr;  // renderRoot_, for its renders
+    // The first render that answers the request on the root; 0 while none is asked for.
+    std::uint64_t askedBeforeRender_ = 0;
 };
 
 }  // namespace com::ui::component

@@ -262,9 +262,15 @@ void TouchButtonBase::redraw() {
 
 // --- layout -------------------------------------------------------------------------------
 
+// The measured fields take their formats first; smaller sizes are then measured, not applied,
+// and the shadows, which nothing measures, take the formats once the size is kept.
 void TouchButtonBase::layout() {
-    applyFormats();
+    labelFormat_.size = shadowFormat_.size = fontSize_;
+    applyTo(*tf_, labelFormat_);
+    applyTo(*numTf_, numFormat_ ? *numFormat_ : labelFormat_);
     fit();
+    applyTo(*shadowTf_, shadowFormat_);
+    applyTo(*numShadowTf_, numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
     placeTexts();
 }
 
@@ -281,25 +287,31 @@ double TouchButtonBase::room() const { return innerWidth_ - 50 - textOffsetLeft_
 
 double TouchButtonBase::need() const { return tf_->width() + numberWidth(); }
 
-void TouchButtonBase::applySize(double size) {
-    labelFormat_.size = shadowFormat_.size = size;
-    applyTo(*tf_, labelFormat_);
-    applyTo(*shadowTf_, shadowFormat_);
-    if (!numFormat_) applyTo(*numTf_, labelFormat_);
-    if (!numShadowFormat_) applyTo(*numShadowTf_, shadowFormat_);
+// The label and a number without its own format at the size, as they would be.
+double TouchButtonBase::needAt(double size) const {
+    rt::text::TextFormat sized;
+    sized.size = size;
+    const double number = num_.empty() ? 0 : numFormat_ ? numTf_->width() : numTf_->widthWith(sized);
+    return tf_->widthWith(sized) + number;
 }
 
+// The label and number fields hold the current size already; a size that fits is looked for by
+// measurement and applied only when it differs.
 void TouchButtonBase::fit() {
-    if (labelFormat_.size != fontSize_) applySize(fontSize_);
-    while (need() > room()) {
-        if (fontSize_ <= minFontSize_) {
+    int size = fontSize_;
+    for (double needed = need(); needed > room(); needed = needAt(size)) {
+        if (size <= minFontSize_) {
             runtime().trace().write("-----当前文本超框---无法再缩小字体--: " + tf_->text());
             startWidening();
             break;
         }
-        --fontSize_;
-        applySize(fontSize_);
+        --size;
     }
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    labelFormat_.size = shadowFormat_.size = size;
+    applyTo(*tf_, labelFormat_);
+    if (!numFormat_) applyTo(*numTf_, labelFormat_);
 }
 
 void TouchButtonBase::startWidening() {

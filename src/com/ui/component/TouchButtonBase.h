@@ -150,7 +150,7 @@ private:
     double numberWidth() const;
     double room() const;
     double need() const;
-    void applySize(double size);
+    double needAt(double size) const;
     void redraw();
     void loadIcon();
     void placeIcon();
