@@ -204,6 +204,44 @@ TEST_F(TouchButtonTest, LabelShrinksInOneLayoutUntilItFits) {
     EXPECT_DOUBLE_EQ(b->width(), 200);  // it fitted: no widening
 }
 
+// Room 150; a label of n characters at size s is n * (s / 2 + 5) + 4 wide.
+struct FitCase {
+    const char* says;
+    const char* label;
+    int fontSize;
+    int minFontSize;
+    int kept;
+    bool tooLong;
+};
+
+TEST_F(TouchButtonTest, FitKeepsTheLargestSizeThatFitsFromTheCurrentDownToTheMinimum) {
+    const FitCase cases[] = {
+        {"a label that fits keeps the size", "ABCDEFG", 30, 22, 30, false},
+        {"one size smaller fits", "ABCDEFGH", 27, 22, 26, false},
+        {"a size between fits", "ABCDEFGH", 30, 22, 26, false},
+        {"only the minimum fits", "ABCDEFGHI", 30, 22, 22, false},
+        {"not even the minimum fits", "ABCDEFGHIJ", 30, 22, 22, true},
+        {"a higher minimum stops the shrinking", "ABCDEFGHI", 30, 25, 25, true},
+        {"a size below the minimum stays", "ABCDEFGHIJKLMN", 20, 22, 20, true},
+        {"the minimum as the size stays", "ABCDEFGHIJ", 22, 22, 22, true},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto b = shown(made(200.0));
+        b->setMinFontSize(c.minFontSize);
+        b->setFontSize(c.fontSize);
+        b->setLabel(c.label);
+        const std::size_t before = traceLines().size();
+        frames(1);
+        EXPECT_EQ(b->fontSize(), c.kept);
+        EXPECT_EQ(b->textField()->getTextFormat().size, c.kept);
+        const std::vector<std::string> tooLong = {std::string(kTooLongLine) + c.label};
+        EXPECT_EQ(std::vector<std::string>(traceLines().begin() + static_cast<std::ptrdiff_t>(before), traceLines().end()),
+                  c.tooLong ? tooLong : std::vector<std::string>{});
+        rt().root().removeChild(b);
+    }
+}
+
 TEST_F(TouchButtonTest, LabelTooLongAtTheSmallestSizeWidensOverThreeFrames) {
     auto b = shown(made(200.0));
     b->setLabel("ABCDEFGHIJ");  // 164 wide even at 22

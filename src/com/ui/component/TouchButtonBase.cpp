@@ -8,6 +8,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/errors/ClassNotFoundError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace com::ui::component {
@@ -295,17 +296,25 @@ double TouchButtonBase::needAt(double size) const {
     return tf_->widthWith(sized) + number;
 }
 
-// The label and number fields hold the current size already; a size that fits is looked for by
-// measurement and applied only when it differs.
+// The label and number fields hold the current size already. Stepping down one size at a time
+// ends at the largest smaller size that fits, or at the minimum; since text grows with its
+// size, the minimum is measured first and the largest fitting size is then halved out, a few
+// measurements where stepping took one per size.
 void TouchButtonBase::fit() {
+    if (need() <= room()) return;
     int size = fontSize_;
-    for (double needed = need(); needed > room(); needed = needAt(size)) {
-        if (size <= minFontSize_) {
-            runtime().trace().write("-----当前文本超框---无法再缩小字体--: " + tf_->text());
-            startWidening();
-            break;
+    if (size > minFontSize_ && needAt(minFontSize_) <= room()) {
+        int fits = minFontSize_;
+        int tooLarge = size;
+        while (tooLarge - fits > 1) {
+            const int middle = fits + (tooLarge - fits) / 2;
+            (needAt(middle) <= room() ? fits : tooLarge) = middle;
         }
-        --size;
+        size = fits;
+    } else {
+        size = std::min(size, minFontSize_);
+        runtime().trace().write("-----当前文本超框---无法再缩小字体--: " + tf_->text());
+        startWidening();
     }
     if (size == fontSize_) return;
     fontSize_ = size;
