@@ -77,7 +77,6 @@ public:
     // From this object's own space to the space above its topmost ancestor (the stage, when
     // it is on the root).
     Matrix concatenatedMatrix() const;
-    Point localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
     // None when a scale of 0 on the way flattens the object.
     std::optional<Point> globalToLocal(Point global) const;
 

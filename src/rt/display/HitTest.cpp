@@ -2,6 +2,7 @@
 
 #include "rt/display/Bitmap.h"
 #include "rt/display/Container.h"
+#include "rt/display/Matrix.h"
 #include "rt/display/Shape.h"
 
 namespace rt::display {
@@ -29,24 +30,34 @@ bool maskAdmits(const DisplayObject& object, Point stage, const Matrix& parentTo
     return coversContent(*mask, stage, maskParentToStage, true);
 }
 
+// Visible, not a mask, and inside its mask if it has one.
+bool shown(const DisplayObject& object, Point stage, const Matrix& parentToStage) {
+    return object.visible() && !object.isMask() && maskAdmits(object, stage, parentToStage);
+}
+
+// Whether a leaf's own bounds, placed on the stage, hold the point.
+bool leafCovers(const DisplayObject& object, Point stage, const Matrix& toStage) {
+    const auto inverse = toStage.inverted();
+    return inverse && object.localBounds().contains(inverse->apply(stage));
+}
+
 // A mask is drawn invisible as a rule, so its own visibility does not count, nor its own mask.
 bool coversContent(const DisplayObject& object, Point stage, const Matrix& parentToStage, bool asMask) {
-    if (!asMask && (!object.visible() || object.isMask() || !maskAdmits(object, stage, parentToStage))) return false;
+    if (!asMask && !shown(object, stage, parentToStage)) return false;
     const Matrix toStage = object.matrix().then(parentToStage);
-    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    if (const Container* container = object.asContainer()) {
         for (const auto& child : container->children()) {
             if (coversContent(*child, stage, toStage, false)) return true;
         }
         return false;
     }
-    const auto inverse = toStage.inverted();
-    return inverse && object.localBounds().contains(inverse->apply(stage));
+    return leafCovers(object, stage, toStage);
 }
 
 Hit find(const DisplayObject& object, Point stage, const Matrix& parentToStage) {
-    if (!object.visible() || object.isMask() || !maskAdmits(object, stage, parentToStage)) return {};
+    if (!shown(object, stage, parentToStage)) return {};
     const Matrix toStage = object.matrix().then(parentToStage);
-    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    if (const Container* container = object.asContainer()) {
         if (!container->mouseChildren()) {
             if (!container->mouseEnabled()) return {};
             for (const auto& child : container->children()) {
@@ -62,9 +73,7 @@ Hit find(const DisplayObject& object, Point stage, const Matrix& parentToStage) 
         }
         return {};
     }
-    if (!object.mouseEnabled()) return {};
-    const auto inverse = toStage.inverted();
-    if (!inverse || !object.localBounds().contains(inverse->apply(stage))) return {};
+    if (!object.mouseEnabled() || !leafCovers(object, stage, toStage)) return {};
     return takesInputItself(object) ? Hit{Outcome::Target, &object} : Hit{Outcome::Content, nullptr};
 }
 
@@ -73,10 +82,6 @@ Hit find(const DisplayObject& object, Point stage, const Matrix& parentToStage) 
 DisplayObject* HitTest::targetAt(const Container& root, Point stagePoint) {
     const Hit hit = find(root, stagePoint, Matrix{});
     return const_cast<DisplayObject*>(hit.target);
-}
-
-bool HitTest::covers(const DisplayObject& object, Point stagePoint, const Matrix& parentToStage) {
-    return coversContent(object, stagePoint, parentToStage, false);
 }
 
 }  // namespace rt::display

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rt/display/Matrix.h"
 #include "rt/display/Rect.h"
 
 namespace rt::display {
@@ -18,9 +17,6 @@ class HitTest {
 public:
     // The object hit, or null when nothing under the point takes mouse input.
     static DisplayObject* targetAt(const Container& root, Point stagePoint);
-    // Whether visible content of the object covers the point; parentToStage places the
-    // object's parent on the stage.
-    static bool covers(const DisplayObject& object, Point stagePoint, const Matrix& parentToStage);
 };
 
 }  // namespace rt::display

@@ -111,20 +111,30 @@ bool Loop::runOne(Micros limit) {
 
 void Loop::pollIo(Micros maxWait) {
     bool waited = false;
-    // By index: a source may leave during its poll, and a copy of the list would cost every pass.
+    // By index over the list itself, since a copy would cost every pass; a source that leaves
+    // during a poll leaves an empty slot, swept when the outermost pass ends.
+    ++pollDepth_;
     for (std::size_t i = 0; i < io_.size(); ++i) {
         IoSource* source = io_[i];
-        if (!source->busy()) continue;
+        if (source == nullptr || !source->busy()) continue;
         guard([&] { source->poll(waited ? Micros{0} : maxWait); });
         waited = true;
-        if (i < io_.size() && io_[i] != source) --i;
+    }
+    if (--pollDepth_ == 0) std::erase(io_, nullptr);
+}
+
+bool Loop::ioBusy() const {
+    return std::any_of(io_.begin(), io_.end(), [](const IoSource* s) { return s != nullptr && s->busy(); });
+}
+
+void Loop::drain() {
+    while (runOne(now())) {
     }
 }
 
 void Loop::runDue() {
     pollIo(Micros{0});
-    while (runOne(now())) {
-    }
+    drain();
 }
 
 void Loop::run() {
@@ -133,15 +143,17 @@ void Loop::run() {
     while (!stopped_) {
         // A wait on the sockets has just handled what was ready: a second look now would be one
         // more system call a pass, for nothing.
-        if (!justPolled) pollIo(Micros{0});
-        justPolled = false;
-        while (runOne(now())) {
+        if (justPolled) {
+            drain();
+        } else {
+            runDue();
         }
+        justPolled = false;
         if (stopped_) break;
         const Micros next = earliest();
-        const bool ioBusy = std::any_of(io_.begin(), io_.end(), [](IoSource* s) { return s->busy(); });
-        if (next == Micros::max() && !ioBusy) break;  // nothing can ever happen again
-        if (ioBusy && !clock_.isManual()) {
+        const bool busy = ioBusy();
+        if (next == Micros::max() && !busy) break;  // nothing can ever happen again
+        if (busy && !clock_.isManual()) {
             pollIo(std::max(Micros{0}, next == Micros::max() ? Micros{100'000} : next - now()));
             justPolled = true;
         } else if (next != Micros::max()) {
@@ -160,14 +172,12 @@ void Loop::advance(Micros span) {
         clock_.waitUntil(target);
     } else {
         while (now() < target) {
-            const bool ioBusy = std::any_of(io_.begin(), io_.end(), [](IoSource* s) { return s->busy(); });
-            if (ioBusy) {
+            if (ioBusy()) {
                 pollIo(target - now());
             } else {
                 clock_.waitUntil(target);
             }
-            while (runOne(now())) {
-            }
+            drain();
         }
     }
     runDue();
@@ -197,7 +207,13 @@ void Loop::addIoSource(IoSource& source) {
     if (std::find(io_.begin(), io_.end(), &source) == io_.end()) io_.push_back(&source);
 }
 
-void Loop::removeIoSource(IoSource& source) { std::erase(io_, &source); }
+void Loop::removeIoSource(IoSource& source) {
+    if (pollDepth_ > 0) {
+        std::replace(io_.begin(), io_.end(), &source, static_cast<IoSource*>(nullptr));
+    } else {
+        std::erase(io_, &source);
+    }
+}
 
 void Loop::reportUncaught(std::exception_ptr error) {
     ++uncaught_;

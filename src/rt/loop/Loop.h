@@ -101,6 +101,9 @@ private:
     bool runOne(Micros limit);
     bool postedComesFirst() const;
     void pollIo(Micros maxWait);
+    bool ioBusy() const;
+    // Runs every entry due now.
+    void drain();
     Micros earliest() const;
 
     Clock& clock_;
@@ -119,6 +122,7 @@ private:
     std::uint64_t seq_ = 0;
     TimerId nextId_ = 1;
     std::vector<IoSource*> io_;
+    int pollDepth_ = 0;  // passes of pollIo under way, nested ones included
     bool stopped_ = false;
     std::size_t uncaught_ = 0;
 };

@@ -254,7 +254,8 @@ void TextField::layout() {
 double TextField::widthWith(const TextFormat& format) const {
     const OverlaidValues values{format};
     const Box box = boxFor(measure(values, nullptr), values);
-    return display::Matrix::compose(box.x, y(), scaleX(), scaleY(), rotation())
+    // Where the box stands cannot change its width on the parent.
+    return display::Matrix::compose(0, 0, scaleX(), scaleY(), rotation())
         .apply(display::Rect{0, 0, box.width, box.height})
         .width;
 }

@@ -1,8 +1,10 @@
 #include "rt/Runtime.h"
+#include "rt/loop/IoSource.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,37 @@ TEST(Loop, AFrameRateMustBePositive) {
     runtime->loop().setFrameRate(60);
     runtime->loop().advance(1000ms);
     EXPECT_EQ(runtime->loop().frameCount(), 60u);
+}
+
+// A busy source that notes its polls and may act while being polled.
+struct NotingSource : rt::loop::IoSource {
+    NotingSource(std::string sourceName, std::vector<std::string>& log) : name(std::move(sourceName)), polled(log) {}
+    bool busy() const override { return true; }
+    void poll(rt::loop::Micros) override {
+        polled.push_back(name);
+        if (onPoll) onPoll();
+    }
+    std::string name;
+    std::vector<std::string>& polled;
+    std::function<void()> onPoll;
+};
+
+TEST(Loop, SourcesLeavingDuringAPollNeitherSkipTheOthersNorArePolledAgain) {
+    auto runtime = rt::Runtime::manual();
+    auto& loop = runtime->loop();
+    std::vector<std::string> polled;
+    NotingSource a("a", polled), b("b", polled), c("c", polled), d("d", polled);
+    for (auto* source : {&a, &b, &c, &d}) loop.addIoSource(*source);
+    c.onPoll = [&] {  // c takes itself and an earlier source away
+        loop.removeIoSource(c);
+        loop.removeIoSource(a);
+    };
+    loop.runDue();
+    EXPECT_EQ(polled, (std::vector<std::string>{"a", "b", "c", "d"}));
+    polled.clear();
+    loop.runDue();
+    EXPECT_EQ(polled, (std::vector<std::string>{"b", "d"}));
+    for (auto* source : {&b, &d}) loop.removeIoSource(*source);
 }
 
 }  // namespace
