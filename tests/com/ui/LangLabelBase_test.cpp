@@ -2,7 +2,9 @@
 #include "app/LangLabel.h"
 #include "app/LangManager.h"
 #include "com/ui/component/LangLabelBase.h"
+#include "rt/display/Shape.h"
 #include "rt/errors/ArgumentError.h"
+#include "rt/text/TextField.h"
 #include "rt/tween/Tweens.h"
 #include "support/RuntimeFixture.h"
 
@@ -47,6 +49,19 @@ TEST_F(LangLabelTest, ShowsAFieldOfItsOwnInPlaceOfThePlacedOne) {
     EXPECT_FALSE(l->textField()->mouseEnabled());
     EXPECT_DOUBLE_EQ(l->fontSize(), 24);
     EXPECT_FALSE(l->doubleClickEnabled());
+}
+
+TEST_F(LangLabelTest, ItsOwnFieldTakesThePlacedFieldsPlaceAmongTheParts) {
+    const com::ui::component::Symbol symbol{"LabelBetweenParts", [](rt::Runtime& runtime) {
+        auto below = std::make_shared<rt::display::Shape>(runtime);
+        auto tf = std::make_shared<rt::text::TextField>(runtime);
+        tf->setName("tf");
+        auto above = std::make_shared<rt::display::Shape>(runtime);
+        return com::ui::component::Symbol::Parts{below, tf, above};
+    }};
+    auto l = std::make_shared<LangLabelBase>(rt(), symbol);
+    ASSERT_EQ(l->numChildren(), 3u);
+    EXPECT_EQ(l->getChildAt(1), l->textField());
 }
 
 TEST_F(LangLabelTest, GivenSizeWins) {

@@ -30,7 +30,8 @@ LangLabelBase::LangLabelBase(rt::Runtime& runtime, Symbol symbol, std::optional<
     shown_->setY(placed_->y());
     shown_->setMultiline(true);
     shown_->setWordWrap(true);
-    addChild(shown_);
+    // In the placed field's place among the parts, not above them.
+    addChildAt(shown_, getChildIndex(placed_));
     removeChild(placed_);
 
     setSize(width_, height_);
