@@ -31,11 +31,6 @@ BackgroundStyle styleOf(int bgType) {
     }
 }
 
-// Over an empty text a format changes nothing, and the field's layout is current already.
-void applyOverText(rt::text::TextField& field, const rt::text::TextFormat& format) {
-    if (field.length() > 0) field.setTextFormat(format);
-}
-
 void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) {
     field.setDefaultTextFormat(format);
     field.setTextFormat(format);
@@ -209,12 +204,12 @@ void TouchButtonBase::setBgType(int type) {
     numShadowTf_->setVisible(false);
     const BackgroundStyle style = styleOf(type);
     labelFormat_.color = style.labelColour;
-    applyOverText(*tf_, labelFormat_);
+    tf_->setTextFormat(labelFormat_);
     if (numFormat_) {
         numFormat_->color = style.labelColour;
-        applyOverText(*numTf_, *numFormat_);
+        numTf_->setTextFormat(*numFormat_);
     } else {
-        applyOverText(*numTf_, labelFormat_);
+        numTf_->setTextFormat(labelFormat_);
     }
     bg_->gotoAndStop(style.frame);
 }
@@ -266,19 +261,19 @@ void TouchButtonBase::redraw() {
 // The measured fields take their formats first; smaller sizes are then measured, not applied,
 // and the shadows, which nothing measures, take the formats once the size is kept.
 void TouchButtonBase::layout() {
-    labelFormat_.size = shadowFormat_.size = fontSize_;
-    applyTo(*tf_, labelFormat_);
-    applyTo(*numTf_, numFormat_ ? *numFormat_ : labelFormat_);
+    applyMeasuredFormats();
     fit();
-    applyTo(*shadowTf_, shadowFormat_);
-    applyTo(*numShadowTf_, numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
+    applyShadowFormats();
     placeTexts();
 }
 
-void TouchButtonBase::applyFormats() {
+void TouchButtonBase::applyMeasuredFormats() {
     applyTo(*tf_, labelFormat_);
-    applyTo(*shadowTf_, shadowFormat_);
     applyTo(*numTf_, numFormat_ ? *numFormat_ : labelFormat_);
+}
+
+void TouchButtonBase::applyShadowFormats() {
+    applyTo(*shadowTf_, shadowFormat_);
     applyTo(*numShadowTf_, numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
 }
 
@@ -319,8 +314,7 @@ void TouchButtonBase::fit() {
     if (size == fontSize_) return;
     fontSize_ = size;
     labelFormat_.size = shadowFormat_.size = size;
-    applyTo(*tf_, labelFormat_);
-    if (!numFormat_) applyTo(*numTf_, labelFormat_);
+    applyMeasuredFormats();
 }
 
 void TouchButtonBase::startWidening() {
@@ -334,7 +328,8 @@ void TouchButtonBase::onWideningFrame() {
         setSize((tf_->width() + numberWidth() + 50 + textOffsetLeft_ + textOffsetRight_) * scale_, height());
         if (autoRefreshCall_) autoRefreshCall_();
     }
-    applyFormats();
+    applyMeasuredFormats();
+    applyShadowFormats();
     placeTexts();
     if (need() < room() || ++wideningFrames_ >= 3) {
         wideningFrames_ = 0;

@@ -142,7 +142,8 @@ protected:
 
 private:
     void layout();
-    void applyFormats();
+    void applyMeasuredFormats();
+    void applyShadowFormats();
     void fit();
     void placeTexts();
     void startWidening();
