@@ -122,7 +122,7 @@ std::string MessageGenerator::header() const {
     h += "\n    void readFields(rt::pb::Decoder& in, const std::uint8_t* limit) override;\n";
     h += "    std::size_t computeSize() const override;\n";
     h += "    std::uint8_t* writeFields(std::uint8_t* out) const override;\n";
-    h += "    std::size_t spaceUsedSharing(const rt::pb::Store* counted) const override;\n\n";
+    h += "    std::size_t spaceUsedSharing(CountedStores& counted) const override;\n\n";
     h += "    friend bool operator==(const " + name_ + "& a, const " + name_ + "& b);\n";
     h += "\nprivate:\n";
     h += "    std::uint32_t textSlots() const override { return " + std::to_string(textSlots_) + "u; }\n";
@@ -241,12 +241,12 @@ std::string MessageGenerator::writeField(const FieldModel& f) const {
 std::string MessageGenerator::spaceTerm(const FieldModel& f) const {
     if (!f.repeated) {
         if (f.kind != Kind::Message) return {};
-        return "    if (" + f.member() + ") space += " + f.member() + "->spaceUsedSharing(mine) - sizeof(" + f.messageType + ");\n";
+        return "    if (" + f.member() + ") space += " + f.member() + "->spaceUsedSharing(counted) - sizeof(" + f.messageType + ");\n";
     }
     const std::string type = cppType(f);
     std::string s = "    space += " + f.accessor + ".capacity() * sizeof(" + type + ");\n";
     if (f.kind == Kind::Message) {
-        s += "    for (const " + type + "& item : " + f.accessor + ") space += item.spaceUsedSharing(mine) - sizeof(" + type + ");\n";
+        s += "    for (const " + type + "& item : " + f.accessor + ") space += item.spaceUsedSharing(counted) - sizeof(" + type + ");\n";
     } else if (f.kind == Kind::Text) {
         s += "    for (const std::string& item : " + f.accessor + ") {\n"
              "        if (item.capacity() > std::string().capacity()) space += item.capacity() + 1;\n    }\n";
@@ -291,11 +291,11 @@ std::string MessageGenerator::source() const {
     s += "    if (record.has(rt::pb::Slots::kUnknown)) out = record.copyPayload(record.next(), out);\n";
     s += "    return out;\n}\n\n";
 
-    s += "std::size_t " + name_ + "::spaceUsedSharing(const rt::pb::Store* counted) const {\n";
+    s += "std::size_t " + name_ + "::spaceUsedSharing(CountedStores& counted) const {\n";
     s += "    std::size_t space = sizeof(*this) + storeSpace(counted);\n";
     std::string terms;
     for (const FieldModel& f : fields_) terms += spaceTerm(f);
-    if (!terms.empty()) s += "    [[maybe_unused]] const rt::pb::Store* mine = store_ ? store_.get() : counted;\n" + terms;
+    s += terms;
     s += "    return space;\n}\n\n";
 
     // Spelled out: a defaulted one trips over std::optional of a message on some compilers.

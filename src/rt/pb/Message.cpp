@@ -72,18 +72,36 @@ void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
     }
     // Texts take about what they took on the wire, records a little more than the values.
     ownStore(bytes.size() + bytes.size() / 4 + 64);
+    const std::uint32_t beforeRecord = record_;
+    const Slots before = unpack();
     Decoder in(bytes, store_);
     try {
         readFields(in, in.end());
     } catch (...) {
         stopped = static_cast<std::size_t>(in.position() - bytes.data());
         in.finish();
+        countReplaced(beforeRecord, before);
         store_->trim();
         throw;
     }
     stopped = bytes.size();
     in.finish();
+    countReplaced(beforeRecord, before);
     store_->trim();
+}
+
+// A read that merges into fields already held writes a new record, and texts it sets again are
+// new entries: what they replaced is dead, so that repeated merges rebuild the store in time.
+// Replaced retained fields are counted where they are joined.
+void Message::countReplaced(std::uint32_t beforeRecord, const Slots& before) {
+    if (beforeRecord == 0 || record_ == beforeRecord) return;
+    const Slots after = unpack();
+    std::size_t dead = Slots::recordSize(before.mask);
+    for (std::uint32_t m = before.mask & after.mask & textSlots(); m != 0; m &= m - 1) {
+        const auto slot = static_cast<unsigned>(std::countr_zero(m));
+        if (before.value[slot] != after.value[slot]) dead += store_->entrySize(before.value[slot]);
+    }
+    store_->addDead(dead);
 }
 
 void Message::writeTo(std::vector<std::uint8_t>& output) const {
@@ -191,8 +209,9 @@ void Message::clearSlot(unsigned slot) {
     pack(slots);
 }
 
-std::size_t Message::storeSpace(const Store* counted) const {
-    if (!store_ || store_.get() == counted) return 0;
+std::size_t Message::storeSpace(CountedStores& counted) const {
+    if (!store_ || std::find(counted.begin(), counted.end(), store_.get()) != counted.end()) return 0;
+    counted.push_back(store_.get());
     return sizeof(Store) + store_->capacity() + Store::kSlack;
 }
 

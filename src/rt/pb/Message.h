@@ -52,7 +52,10 @@ public:
 
     // Bytes of memory this message holds, itself and what it owns (a store shared by nested
     // messages counted once): an upper bound of what it costs to keep.
-    std::size_t spaceUsed() const { return spaceUsedSharing(nullptr); }
+    std::size_t spaceUsed() const {
+        CountedStores counted;
+        return spaceUsedSharing(counted);
+    }
 
     // Codec plumbing for the generated classes: read fields up to limit; size of the encoding
     // (kept for writeFields, which writes that many bytes and answers their end, and needs
@@ -60,7 +63,9 @@ public:
     virtual void readFields(Decoder& in, const std::uint8_t* limit) = 0;
     virtual std::size_t computeSize() const = 0;
     virtual std::uint8_t* writeFields(std::uint8_t* out) const = 0;
-    virtual std::size_t spaceUsedSharing(const Store* counted) const = 0;
+    // The stores already counted: a reply's messages share one, or a few once some changed.
+    using CountedStores = std::vector<const Store*>;
+    virtual std::size_t spaceUsedSharing(CountedStores& counted) const = 0;
     std::uint32_t cachedSize() const { return cachedSize_.load(std::memory_order_relaxed); }
 
 protected:
@@ -93,7 +98,8 @@ protected:
         return slots;
     }
     RecordCursor cursor() const { return store_ ? RecordCursor(store_->data(), record_) : RecordCursor(); }
-    std::size_t storeSpace(const Store* counted) const;
+    // This message's store, unless counted already; it is then counted.
+    std::size_t storeSpace(CountedStores& counted) const;
     void setCachedSize(std::size_t size) const {
         if (size > 0xFFFFFFFFu) tooLarge(size);
         cachedSize_.store(static_cast<std::uint32_t>(size), std::memory_order_relaxed);
@@ -104,6 +110,7 @@ protected:
 
 private:
     void read(std::span<const std::uint8_t> bytes, std::size_t& stopped);
+    void countReplaced(std::uint32_t beforeRecord, const Slots& before);
     std::uint32_t recordMask() const;
     [[noreturn]] void tooLarge(std::size_t size) const;
     std::uint32_t slotValue(unsigned slot) const;

@@ -1,5 +1,6 @@
 // What a decoded reply keeps, against the size of its input: hostile inputs made of the
 // smallest things a reply can hold must not cost far more memory than their bytes.
+#include "com/proto/ActivationReq.h"
 #include "com/proto/ActivationRes.h"
 #include "com/proto/GameServerRes.h"
 #include "rt/pb/Writer.h"
@@ -74,6 +75,26 @@ TEST(Footprint, RetainedFieldsAreKeptAsTheirBytes) {
     res.mergeFrom(input);
     EXPECT_EQ(res.unknownFields().bytes().size(), input.size());
     EXPECT_LE(res.spaceUsed(), input.size() + 256);
+}
+
+TEST(Footprint, MergingTheSameFieldsAgainAndAgainKeepsTheSpaceOfOneMessage) {
+    const auto input = bytes("0A 03 61 62 63 12 02 69 64 1A 01 73");  // mac, idfa and source
+    com::proto::ActivationReq req;
+    req.mergeFrom(input);
+    const std::size_t once = req.spaceUsed();
+    for (int i = 0; i < 4096; ++i) req.mergeFrom(input);
+    EXPECT_LE(req.spaceUsed(), 4 * once);
+    EXPECT_EQ(req.mac(), "abc");
+    EXPECT_EQ(req.source(), "s");
+}
+
+TEST(Footprint, AStoreSharedByNestedMessagesCountsOnceAfterTheParentMovesToItsOwn) {
+    const auto input = repeated("12 02 1A 00");  // servers with an empty name
+    com::proto::GameServerRes res;
+    res.mergeFrom(input);
+    const std::size_t decoded = res.spaceUsed();
+    res.setRet(1);  // the reply now has a store of its own; its servers keep the shared one
+    EXPECT_LE(res.spaceUsed(), decoded + 1024);
 }
 
 }  // namespace
