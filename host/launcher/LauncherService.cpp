@@ -64,10 +64,13 @@ LauncherService::LauncherService(int port) : server_(std::make_unique<httplib::S
     server_->set_keep_alive_max_count(1);
     // cpp-httplib's default sets SO_REUSEPORT, with which a second service on a port in use
     // would share it silently and take half its requests; SO_REUSEADDR alone refuses that.
-    socket_t listener = INVALID_SOCKET;
-    server_->set_socket_options([&listener](socket_t sock) {
+    const auto reuseAddress = [](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    };
+    socket_t listener = INVALID_SOCKET;
+    server_->set_socket_options([&listener, reuseAddress](socket_t sock) {
+        reuseAddress(sock);
         listener = sock;
     });
     if (port == 0) {
@@ -79,9 +82,12 @@ LauncherService::LauncherService(int port) : server_(std::make_unique<httplib::S
         }
         port_ = port;
     }
+    // The server keeps its options: none of them may write to this constructor's locals.
+    server_->set_socket_options(reuseAddress);
     // cpp-httplib listens with a backlog of 5: a burst of requests beyond it would see its
-    // connects dropped and retried a second later. Listening again only widens the backlog.
-    ::listen(listener, SOMAXCONN);
+    // connects dropped and retried a second later. Listening again only widens the backlog;
+    // should it fail, the narrow backlog still serves.
+    static_cast<void>(::listen(listener, SOMAXCONN));
     // The socket already listens: requests sent before the thread runs wait in its backlog.
     thread_ = std::thread([this] {
         server_->listen_after_bind();

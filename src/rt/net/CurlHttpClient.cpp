@@ -172,7 +172,7 @@ void CurlHttpClient::poll(loop::Micros maxWait) {
     for (const SocketWatch::Ready& ready : sockets_.ready()) {
         // Any byte that moves counts, a header line cut in pieces included. Curl names no socket
         // of a transfer once it is removed, so the transfer is still there.
-        if (ready.easy) CurlTransfer::of(ready.easy).touch(now);
+        if (CurlTransfer* transfer = ready.easy ? CurlTransfer::of(ready.easy) : nullptr) transfer->touch(now);
         if (!act(ready.socket, ready.events)) return;
     }
     if (curlTimer_ && *curlTimer_ <= now) {
@@ -223,7 +223,7 @@ void CurlHttpClient::collectFinished() {
         if (message->msg == CURLMSG_DONE) finished_.push_back(Finished{message->easy_handle, message->data.result});
     }
     for (const Finished& done : finished_) {
-        std::unique_ptr<CurlTransfer> transfer = release(CurlTransfer::of(done.easy));
+        std::unique_ptr<CurlTransfer> transfer = release(*CurlTransfer::of(done.easy));
         HttpOutcome outcome = transfer->finish(done.result);
         conclude(std::move(transfer), std::move(outcome));
     }

@@ -94,10 +94,10 @@ void CurlTransfer::clear() {
     reply_ = {};
 }
 
-CurlTransfer& CurlTransfer::of(CURL* easy) {
+CurlTransfer* CurlTransfer::of(CURL* easy) {
     char* self = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &self);
-    return *reinterpret_cast<CurlTransfer*>(self);
+    return reinterpret_cast<CurlTransfer*>(self);
 }
 
 bool CurlTransfer::take(std::size_t length) {

@@ -49,8 +49,9 @@ public:
     HttpOutcome idleOutcome() const;
     // The handler leaves with the outcome; a request has one outcome.
     HttpClient::Handler takeHandler() { return std::move(handler_); }
-    // The transfer that owns an easy handle.
-    static CurlTransfer& of(CURL* easy);
+    // The transfer that owns an easy handle; null for a handle curl uses on its own (a newer
+    // curl watches connections it is closing through one).
+    static CurlTransfer* of(CURL* easy);
 
 private:
     struct EasyCleanup {
