@@ -42,6 +42,12 @@ const RefusedCase kRefused[] = {
      R"(skins[0] "Skin_A" motion[0]: unnamed must be true)"},
     {"ArtWithoutClass", R"([{"class": "Skin_A", "children": [{"name": "coin", "kind": "art"}]}])",
      R"(skins[0] "Skin_A" children[0] "coin": an art child needs its "class")"},
+    {"ChildNamedLikeTheChildTable", R"([{"class": "Skin_A", "children": [{"name": "kChildren", "kind": "text"}]}])",
+     R"(skins[0] "Skin_A" children[0] "kChildren": the name "kChildren" is taken by the generated class)"},
+    {"ChildNamedLikeAMotionPart", R"([{"class": "Skin_A", "children": [{"name": "motionPart0", "kind": "clip"}]}])",
+     R"(skins[0] "Skin_A" children[0] "motionPart0": the name "motionPart0" is taken by the generated class)"},
+    {"ChildNamedLikeTheRuntime", R"([{"class": "Skin_A", "children": [{"name": "skinRuntime", "kind": "clip"}]}])",
+     R"(skins[0] "Skin_A" children[0] "skinRuntime": the name "skinRuntime" is taken by the generated class)"},
 };
 
 class Skingen : public ::testing::TestWithParam<RefusedCase> {};

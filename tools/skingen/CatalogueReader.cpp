@@ -8,9 +8,20 @@
 #include <initializer_list>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace skingen {
 namespace {
+
+// Names the generated constructor gives its own locals, parameters and table, which a child's
+// field of the same name would hide.
+bool takenByGeneratedCode(const std::string& field) {
+    if (field == "motionPlayback" || field == "kChildren" || field == "skinRuntime" || field == "skinClasses") return true;
+    const std::string_view motionPart = "motionPart";
+    return field.starts_with(motionPart) && field.size() > motionPart.size() &&
+           field.find_first_not_of("0123456789", motionPart.size()) == std::string::npos;
+}
 
 using json = nlohmann::ordered_json;
 
@@ -266,7 +277,7 @@ SkinDef readSkin(const json& item, const Place& place, const Library& library) {
             Child child = readChild(children[i], at, library);
             if (skin.findChild(child.name)) at.fail("a second child named \"" + child.name + "\"");
             if (child.field == skin.className) at.fail("a child may not bear its skin's class name");
-            if (child.name == "motionPlayback") {
+            if (takenByGeneratedCode(child.field)) {
                 at.fail("the name \"" + child.name + "\" is taken by the generated class");
             }
             skin.children.push_back(std::move(child));
