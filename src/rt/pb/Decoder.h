@@ -39,13 +39,12 @@ public:
             pos_ += 1 + length;
             return at;
         }
-        const std::uint64_t length = readVarint();
-        if (length > remaining()) throw DecodeError::endOfData();
+        const std::size_t length = checkedLength(readVarint());
         const std::size_t prefix = varintSize(length);
         if (static_cast<std::size_t>(limit_ - out_) < prefix + length) grow(prefix + length);
         const auto at = static_cast<std::uint32_t>(out_ - base_);
         out_ = putVarint(out_, length);
-        std::memcpy(out_, pos_, static_cast<std::size_t>(length));
+        std::memcpy(out_, pos_, length);
         out_ += length;
         pos_ += length;
         return at;

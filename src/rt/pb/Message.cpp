@@ -64,7 +64,7 @@ void Message::read(std::span<const std::uint8_t> bytes, std::size_t& stopped) {
     if (bytes.empty()) return;
     // Offsets into a store are 32 bits, and a read may keep up to about twice its input.
     if (bytes.size() > Store::kMaxSize / 3) throw DecodeError::invalidMessageLength(bytes.size());
-    if (!bytes.empty() && holds(bytes.data())) {
+    if (holds(bytes.data())) {
         // Bytes of this message's own store, which may move before they are read.
         const std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
         read(copy, stopped);
@@ -162,7 +162,6 @@ void Message::ownStore(std::size_t more) {
 }
 
 void Message::dropRecord(const Slots& slots, unsigned slot) {
-    if (!store_->exclusive()) return;
     std::size_t dead = Slots::recordSize(slots.mask);
     if (slots.has(slot) && ((textSlots() >> slot) & 1u) != 0) dead += store_->entrySize(slots.value[slot]);
     store_->addDead(dead);

@@ -23,11 +23,14 @@ class UnknownFields {
 public:
     class Iterator {
     public:
-        using iterator_category = std::forward_iterator_tag;
+        // Each field is read into the iterator, so it is handed out by value: a reference
+        // would die with the iterator's next step.
+        using iterator_category = std::input_iterator_tag;
+        using iterator_concept = std::forward_iterator_tag;
         using value_type = UnknownField;
         using difference_type = std::ptrdiff_t;
         using pointer = const UnknownField*;
-        using reference = const UnknownField&;
+        using reference = UnknownField;
 
         Iterator() = default;
         Iterator(const char* at, const char* end) : at_(at), end_(end) { load(); }
