@@ -2,6 +2,7 @@
 
 #include "com/ui/component/ShownRoot.h"
 #include "com/ui/component/Skin_TouchButton_StarMc.h"
+#include "com/ui/component/SymbolPart.h"
 #include "com/ui/component/TouchButtonBase.h"
 #include "rt/Runtime.h"
 #include "rt/errors/ArgumentError.h"
@@ -18,13 +19,6 @@ using rt::tween::Property;
 
 // The shine mask's `center` spans the background less its two fixed ends.
 constexpr double kShineMaskEnds = 80 + 12;
-
-std::shared_ptr<rt::display::DisplayObject> partOf(const rt::display::Container& art, const char* className,
-                                                  const char* name) {
-    auto part = art.getChildByName(name);
-    if (!part) throw rt::ArgumentError(std::string(className) + ": the symbol has no child \"" + name + "\"");
-    return part;
-}
 
 void takeOff(const std::shared_ptr<rt::display::DisplayObject>& object) {
     if (!object) return;
@@ -67,8 +61,8 @@ void ButtonEffects::showGlow(int type) {
     auto glow = classes.createAs<rt::display::Clip>(kGlowClass, rt);
     auto shine = classes.createAs<rt::display::Clip>(kShineClass, rt);
     auto mask = classes.createAs<rt::display::Container>(kShineMaskClass, rt);
-    partOf(*mask, kShineMaskClass, "center");
-    partOf(*mask, kShineMaskClass, "right");
+    requirePart<rt::display::DisplayObject>(kShineMaskClass, *mask, *mask, "center", "child");
+    requirePart<rt::display::DisplayObject>(kShineMaskClass, *mask, *mask, "right", "child");
     const int count = static_cast<int>(std::max(0.0, std::ceil(5 + button_.innerWidth() / 100)));
     std::vector<std::shared_ptr<Skin_TouchButton_StarMc>> stars;
     for (int i = 0; i < count; ++i) {
@@ -154,8 +148,8 @@ void ButtonEffects::dropReflection() {
 }
 
 void ButtonEffects::fitShineMask() {
-    auto center = partOf(*shineMask_, kShineMaskClass, "center");
-    auto right = partOf(*shineMask_, kShineMaskClass, "right");
+    auto center = requirePart<rt::display::DisplayObject>(kShineMaskClass, *shineMask_, *shineMask_, "center", "child");
+    auto right = requirePart<rt::display::DisplayObject>(kShineMaskClass, *shineMask_, *shineMask_, "right", "child");
     center->setWidth(button_.background()->width() - kShineMaskEnds);
     right->setX(center->x() + center->width());
 }
