@@ -6,13 +6,10 @@
 #include "rt/text/TextField.h"
 
 namespace skins {
+namespace {
 
-void Skin::dispatchFrameEvent(std::string_view type) {
-    rt::events::Event event(type);
-    dispatchEvent(event);
-}
-
-rt::display::Placement Skin::placement(std::string name, double x, double y) {
+// Where the editor put a child made through a class registry.
+rt::display::Placement placement(std::string name, double x, double y) {
     rt::display::Placement placed;
     placed.name = std::move(name);
     placed.x = x;
@@ -20,10 +17,11 @@ rt::display::Placement Skin::placement(std::string name, double x, double y) {
     return placed;
 }
 
-void Skin::adopt(const std::shared_ptr<rt::display::DisplayObject>& child, std::string_view name) {
-    // Children made through a registry took the name with their placement.
-    if (child->name() != name) child->setName(std::string(name));
-    addChild(child);
+}  // namespace
+
+void Skin::dispatchFrameEvent(std::string_view type) {
+    rt::events::Event event(type);
+    dispatchEvent(event);
 }
 
 void Skin::buildChildren(std::span<const ChildPlan> plan, const rt::classes::ClassRegistry& classes,
@@ -58,7 +56,9 @@ void Skin::buildChildren(std::span<const ChildPlan> plan, const rt::classes::Cla
                 break;
         }
         if (child.place3d) made->setTransform3D(*child.place3d);
-        adopt(made, child.name);
+        // Children made through a registry took the name with their placement.
+        if (made->name() != child.name) made->setName(std::string(child.name));
+        addChild(made);
     }
 }
 

@@ -33,10 +33,6 @@ public:
 protected:
     // A frame event: plain, not bubbling, on this clip; listeners run inside the frame script.
     void dispatchFrameEvent(std::string_view type);
-    // Where the editor put a child made through a class registry.
-    static rt::display::Placement placement(std::string name, double x, double y);
-    // Adds a child above those added before it, under its instance name.
-    void adopt(const std::shared_ptr<rt::display::DisplayObject>& child, std::string_view name);
     // Makes the children in the table's order, each put in its field and added: buttons of the
     // library's button class and art clips through `classes`. A button takes its placement in
     // its constructor, then its stretch and its editor parameters; then any child takes its 3D
