@@ -26,4 +26,14 @@ std::string kindName(Kind kind) {
     return "";
 }
 
+const char* kindEnumerator(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "Text";
+        case Kind::Clip: return "Clip";
+        case Kind::Button: return "Button";
+        case Kind::Art: return "Art";
+    }
+    return "";
+}
+
 }  // namespace skingen

@@ -91,5 +91,7 @@ struct Library {
 };
 
 std::string kindName(Kind kind);
+// The kind's enumerator in the generated code's ChildKind.
+const char* kindEnumerator(Kind kind);
 
 }  // namespace skingen

@@ -71,11 +71,7 @@ std::string tableSource(const std::vector<Library>& libraries, const std::string
             if (!skin.children.empty()) {
                 out << "constexpr ChildInfo " << stem << "_children[] = {\n";
                 for (const Child& child : skin.children) {
-                    const char* kind = child.kind == Kind::Text     ? "Text"
-                                       : child.kind == Kind::Clip   ? "Clip"
-                                       : child.kind == Kind::Button ? "Button"
-                                                                    : "Art";
-                    out << "    {" << cppLiteral(child.name) << ", ChildKind::" << kind << ", " << cppLiteral(child.className)
+                    out << "    {" << cppLiteral(child.name) << ", ChildKind::" << kindEnumerator(child.kind) << ", " << cppLiteral(child.className)
                         << "},\n";
                 }
                 out << "};\n";

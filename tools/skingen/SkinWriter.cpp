@@ -114,19 +114,9 @@ std::string action(const Library& library, const SkinDef& skin, const Action& a)
     return "";
 }
 
-const char* kindEnum(Kind kind) {
-    switch (kind) {
-        case Kind::Text: return "Text";
-        case Kind::Clip: return "Clip";
-        case Kind::Button: return "Button";
-        case Kind::Art: return "Art";
-    }
-    return "";
-}
-
 // One row of the skin's table of children (skins::ChildPlan), members in declaration order.
 void writeRow(std::ostringstream& out, const Library& library, const SkinDef& skin, const Child& child) {
-    out << "    {.name = " << cppLiteral(child.name) << ", .kind = ::skins::ChildKind::" << kindEnum(child.kind);
+    out << "    {.name = " << cppLiteral(child.name) << ", .kind = ::skins::ChildKind::" << kindEnumerator(child.kind);
     // A timeline clip counts its frames in its own class.
     if (child.kind == Kind::Clip && child.className.empty() && child.frames != 1) out << ", .frames = " << child.frames;
     if (child.stopped) out << ", .stopped = true";
