@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,11 @@ void raiseDescriptorLimit() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kNeeded) return;
     limit.rlim_cur = std::min(kNeeded, limit.rlim_max);
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    // Short of it, the largest runs fail as "a request failed": say why before they start.
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < kNeeded) {
+        std::fprintf(stderr, "descriptor limit below the %llu that %zu requests in flight need\n",
+                     static_cast<unsigned long long>(kNeeded), kMostInFlight);
+    }
 }
 
 net_testing::LoopbackServer& server() {
