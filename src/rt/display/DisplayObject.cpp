@@ -74,6 +74,14 @@ std::shared_ptr<Container> DisplayObject::parent() const {
     return std::static_pointer_cast<Container>(parent_->weak_from_this().lock());
 }
 
+bool DisplayObject::drawnOnRoot() const {
+    const DisplayObject* node = this;
+    for (; node->parent_; node = node->parent_) {
+        if (!node->visible_) return false;
+    }
+    return node->visible_ && node->asRoot() != nullptr;
+}
+
 DisplayRoot* DisplayObject::findRoot() const {
     const DisplayObject* node = this;
     while (node->parent_) node = node->parent_;

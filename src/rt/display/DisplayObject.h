@@ -89,6 +89,8 @@ public:
     // root refuses to be queried.
     DisplayRoot* root() const;
     bool onRoot() const { return root() != nullptr; }
+    // On the display root, with it and every ancestor visible: what a draw shows.
+    bool drawnOnRoot() const;
     // This object as a container or as the display root, null when it is not one: cheaper than
     // a cast across the hierarchy on the roads every child added takes.
     virtual Container* asContainer() { return nullptr; }

@@ -17,6 +17,7 @@ void FrameTicker::tick() {
         events::Event render(events::RENDER);
         root_->dispatchGuarded(render, [this](std::exception_ptr e) { loop_.reportUncaught(e); });
     }
+    settleLayouts();
     if (draw_) loop_.guard(draw_);
 }
 
@@ -81,6 +82,43 @@ void FrameTicker::compactClips() {
     }
     clips_.resize(out);
     vacant_ = 0;
+}
+
+void FrameTicker::awaitLayout(LazyLayout& object) {
+    if (object.tickerSlot_ != LazyLayout::kNoSlot) return;
+    object.tickerSlot_ = layouts_.size();
+    layouts_.push_back(&object);
+}
+
+void FrameTicker::forgetLayout(LazyLayout& object) {
+    if (object.tickerSlot_ >= layouts_.size() || layouts_[object.tickerSlot_] != &object) return;
+    layouts_[object.tickerSlot_] = nullptr;
+    object.tickerSlot_ = LazyLayout::kNoSlot;
+    if (++vacantLayouts_ > layouts_.size() / 2) compactLayouts();
+}
+
+// What the draw does not show keeps its place: hidden text costs nothing until it is shown or read.
+void FrameTicker::settleLayouts() {
+    for (std::size_t i = 0; i < layouts_.size(); ++i) {
+        LazyLayout* settling = layouts_[i];
+        if (!settling || !settling->drawn()) continue;
+        layouts_[i] = nullptr;
+        settling->tickerSlot_ = LazyLayout::kNoSlot;
+        ++vacantLayouts_;
+        settling->settleLayout();
+    }
+    if (vacantLayouts_ > 0) compactLayouts();
+}
+
+void FrameTicker::compactLayouts() {
+    std::size_t out = 0;
+    for (LazyLayout* object : layouts_) {
+        if (!object) continue;
+        object->tickerSlot_ = out;
+        layouts_[out++] = object;
+    }
+    layouts_.resize(out);
+    vacantLayouts_ = 0;
 }
 
 }  // namespace rt::display

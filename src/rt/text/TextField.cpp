@@ -1,5 +1,6 @@
 #include "rt/text/TextField.h"
 
+#include "rt/Runtime.h"
 #include "rt/errors/ArgumentError.h"
 #include "rt/text/HtmlReader.h"
 #include "rt/text/HtmlWriter.h"
@@ -10,14 +11,18 @@
 
 namespace rt::text {
 
-TextField::TextField(Runtime& runtime) : DisplayObject(runtime) { layout(); }
+TextField::TextField(Runtime& runtime) : DisplayObject(runtime) { invalidate(); }
+
+TextField::~TextField() {
+    if (awaitsFrameEnd()) runtime().ticker().forgetLayout(*this);
+}
 
 std::string TextField::text() const { return toUtf8(text_); }
 
 void TextField::setText(std::string_view text) {
     assignUtf32(text_, text);
     formats_.assign(text_.size(), default_);
-    layout();
+    invalidate();
 }
 
 std::string TextField::htmlText() const { return HtmlWriter::write(text_, formats_.runs()); }
@@ -28,13 +33,13 @@ void TextField::setHtmlText(std::string_view html) {
     formats_.clear();
     // Markup runs that differ only in values the default has already become one run here.
     for (const auto& run : styled.runs) formats_.append(run.length(), default_.overlaid(run.format));
-    layout();
+    invalidate();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
     // No character takes it, but an empty text and an empty last line are measured with it.
     const bool measured = text_.empty() || (multiline_ && text_.back() == U'\n');
-    if (default_.overlay(format) && measured) layout();
+    if (default_.overlay(format) && measured) invalidate();
 }
 
 TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
@@ -46,27 +51,30 @@ TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
 void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
     if (begin > end || end > text_.size()) throw ArgumentError("text range out of bounds");
     // Layout depends only on the text, its formats and the box: nothing changed, nothing moves.
-    if (formats_.overlay(begin, end, format)) layout();
+    if (formats_.overlay(begin, end, format)) invalidate();
 }
 
 void TextField::setAutoSize(AutoSize autoSize) {
+    // A field that starts moving grows from the box its text had so far: only a left
+    // auto-size's layout changes the box width that growth is counted from.
+    if (moves(autoSize, multiline_, wordWrap_)) settle();
     autoSize_ = autoSize;
-    layout();
+    invalidate();
 }
 
 void TextField::setMultiline(bool on) {
     multiline_ = on;
-    layout();
+    invalidate();
 }
 
 void TextField::setWordWrap(bool on) {
     wordWrap_ = on;
-    layout();
+    invalidate();
 }
 
 void TextField::setEmbedFonts(bool on) {
     embedFonts_ = on;
-    layout();
+    invalidate();
 }
 
 void TextField::setAntiAliasType(std::string_view type) {
@@ -78,22 +86,23 @@ void TextField::setAntiAliasType(std::string_view type) {
 
 void TextField::setWidth(double width) {
     boxWidth_ = std::max(0.0, width);
-    layout();
+    invalidate();
 }
 
 void TextField::setHeight(double height) {
     boxHeight_ = std::max(0.0, height);
-    layout();
+    invalidate();
 }
 
 std::string TextField::lineText(std::size_t line) const {
+    settle();
     if (line >= lines_.size()) throw ArgumentError("line index out of range");
     return toUtf8(std::u32string_view(text_).substr(lines_[line].begin, lines_[line].end - lines_[line].begin));
 }
 
 void TextField::setMetrics(std::shared_ptr<const FontMetrics> metrics) {
     metrics_ = metrics ? std::move(metrics) : FontMetrics::defaults();
-    layout();
+    invalidate();
 }
 
 const TextFormat& TextField::formatOfRun(std::size_t run) const {
@@ -141,7 +150,7 @@ double TextField::Extent::textHeight() const { return lines > 0 ? height + last.
 // the line is broken between characters.
 template <class Values>
 void TextField::layoutParagraph(std::size_t begin, std::size_t end, bool wrap, const Values& values,
-                                Extent& extent, std::vector<Line>* lines) const {
+                                Extent& extent, Lines* lines) const {
     const auto& runs = formats_.runs();
     std::size_t lineRun = formats_.runAt(begin);
     const TextFormat& first = formatOfRun(lineRun);
@@ -210,7 +219,7 @@ void TextField::measureLine(Line& line, std::size_t firstRun, const Values& valu
 }
 
 template <class Values>
-TextField::Extent TextField::measure(const Values& values, std::vector<Line>* lines) const {
+TextField::Extent TextField::measure(const Values& values, Lines* lines) const {
     Extent extent;
     if (!multiline_) {
         layoutParagraph(0, text_.size(), false, values, extent, lines);
@@ -240,15 +249,33 @@ TextField::Box TextField::boxFor(const Extent& extent, const Values& values) con
     return box;
 }
 
-void TextField::layout() {
+void TextField::invalidate() {
+    if (movesWhenLaidOut()) {
+        layout();
+        return;
+    }
+    if (pending_) return;
+    pending_ = true;
+    runtime().ticker().awaitLayout(*this);
+}
+
+bool TextField::movesWhenLaidOut() const { return moves(autoSize_, multiline_, wordWrap_); }
+
+bool TextField::moves(AutoSize autoSize, bool multiline, bool wordWrap) {
+    return (autoSize == AutoSize::Center || autoSize == AutoSize::Right) && !(wordWrap && multiline);
+}
+
+
+double TextField::layOut() const {
+    pending_ = false;
     lines_.clear();
     const Extent extent = measure(OwnValues{}, &lines_);
     textWidth_ = extent.width;
     textHeight_ = text_.empty() ? 0 : extent.textHeight();
     const Box box = boxFor(extent, OwnValues{});
-    setX(box.x);
     boxWidth_ = box.width;
     boxHeight_ = box.height;
+    return box.x;
 }
 
 double TextField::widthWith(const TextFormat& format) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/display/DisplayObject.h"
+#include "rt/display/LazyLayout.h"
 #include "rt/text/FontMetrics.h"
 #include "rt/text/FormatRun.h"
 #include "rt/text/FormatRuns.h"
@@ -18,10 +19,14 @@ enum class AutoSize { None, Left, Center, Right };
 
 // A box of formatted text. Characters are counted in code points. The text's formats are runs
 // of characters sharing one complete format; the default format is what new text takes.
-// Layout runs on every change.
-class TextField : public display::DisplayObject {
+// A change is laid out when the field is next read (its size, lines or bounds) or at the end
+// of the frame, if the field is drawn; changes made one after the other are laid out once.
+// A field whose auto-size moves it (centred or right, not wrapping) lays out at once, as its
+// position is read without asking it.
+class TextField : public display::DisplayObject, public display::LazyLayout {
 public:
     explicit TextField(Runtime& runtime);
+    ~TextField() override;
 
     // Plain text; all of it takes the default format.
     std::string text() const;
@@ -59,15 +64,30 @@ public:
     void setAntiAliasType(std::string_view type);
 
     // The box, in the field's own units. These size the box; they do not scale the field.
-    double boxWidth() const { return boxWidth_; }
-    double boxHeight() const { return boxHeight_; }
+    double boxWidth() const {
+        settle();
+        return boxWidth_;
+    }
+    double boxHeight() const {
+        settle();
+        return boxHeight_;
+    }
     void setWidth(double width) override;
     void setHeight(double height) override;
 
     // The laid-out text, without the 2-pixel gutter on each side of the box.
-    double textWidth() const { return textWidth_; }
-    double textHeight() const { return textHeight_; }
-    std::size_t numLines() const { return lines_.size(); }
+    double textWidth() const {
+        settle();
+        return textWidth_;
+    }
+    double textHeight() const {
+        settle();
+        return textHeight_;
+    }
+    std::size_t numLines() const {
+        settle();
+        return lines_.size();
+    }
     // The width on the parent, as width() would read it, if `format` were set as the default
     // format and over all the text; the field itself does not change. One measurement, so a
     // caller trying several formats lays nothing out until it applies the one it keeps.
@@ -76,7 +96,13 @@ public:
 
     void setMetrics(std::shared_ptr<const FontMetrics> metrics);
 
-    display::Rect localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    display::Rect localBounds() const override {
+        settle();
+        return {0, 0, boxWidth_, boxHeight_};
+    }
+
+    void settleLayout() const override { settle(); }
+    bool drawn() const override { return drawnOnRoot(); }
 
     static constexpr double kGutter = 2;
 
@@ -84,6 +110,29 @@ private:
     struct Line {
         std::size_t begin, end;
         double width, height, leading;
+    };
+    // The laid-out lines. Most fields hold one line: it is kept in place, so that laying a field
+    // out allocates nothing.
+    class Lines {
+    public:
+        std::size_t size() const { return count_; }
+        const Line& operator[](std::size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+        void clear() {
+            count_ = 0;
+            more_.clear();
+        }
+        void push_back(const Line& line) {
+            if (count_++ == 0) {
+                first_ = line;
+            } else {
+                more_.push_back(line);
+            }
+        }
+
+    private:
+        Line first_{};
+        std::vector<Line> more_;
+        std::size_t count_ = 0;
     };
     // The laid-out text's size, summed line by line.
     struct Extent {
@@ -100,14 +149,23 @@ private:
         double x, width, height;
     };
 
-    void layout();
+    // A change to lay out: at once when the layout moves the field, else when read or drawn.
+    void invalidate();
+    void settle() const {
+        if (pending_) layOut();
+    }
+    bool movesWhenLaidOut() const;
+    static bool moves(AutoSize autoSize, bool multiline, bool wordWrap);
+    // Lays out now; the box's left edge is where the field must stand.
+    double layOut() const;
+    void layout() { setX(layOut()); }
     // Lays the text out, reading every measured value through `values` (a run's own, or another
     // format's in their place), handing each line to `lines` when given.
     template <class Values>
-    Extent measure(const Values& values, std::vector<Line>* lines) const;
+    Extent measure(const Values& values, Lines* lines) const;
     template <class Values>
     void layoutParagraph(std::size_t begin, std::size_t end, bool wrap, const Values& values, Extent& extent,
-                         std::vector<Line>* lines) const;
+                         Lines* lines) const;
     // Height and leading of a line whose first character lies in the given run.
     template <class Values>
     void measureLine(Line& line, std::size_t firstRun, const Values& values) const;
@@ -126,11 +184,13 @@ private:
     bool wordWrap_ = false;
     bool embedFonts_ = false;
     std::string antiAliasType_ = "normal";
-    double boxWidth_ = 100;
-    double boxHeight_ = 100;
-    double textWidth_ = 0;
-    double textHeight_ = 0;
-    std::vector<Line> lines_;
+    // The layout: what settle() brings up to date.
+    mutable bool pending_ = false;
+    mutable double boxWidth_ = 100;
+    mutable double boxHeight_ = 100;
+    mutable double textWidth_ = 0;
+    mutable double textHeight_ = 0;
+    mutable Lines lines_;
     std::shared_ptr<const FontMetrics> metrics_ = FontMetrics::defaults();
 };
 

@@ -1,4 +1,5 @@
 #include "rt/display/Clip.h"
+#include "rt/display/LazyLayout.h"
 #include "rt/display/Sprite.h"
 #include "rt/errors/SecurityError.h"
 #include "rt/events/EventTypes.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,79 @@ TEST_F(FrameTick, ARenderRequestedDuringTheRenderWaitsForTheNextTick) {
     EXPECT_EQ(renders, 2);
     EXPECT_EQ(counted, (std::vector<std::uint64_t>{1, 2}));
     EXPECT_EQ(rt().root().renders(), 2u);  // ticks without a request start none
+}
+
+// An object that notes when the ticker lays it out.
+class WaitingLayout : public Sprite, public rt::display::LazyLayout {
+public:
+    WaitingLayout(rt::Runtime& runtime, std::vector<std::string>& order) : Sprite(runtime), order_(order) {}
+    ~WaitingLayout() override { runtime().ticker().forgetLayout(*this); }
+    void ask() { runtime().ticker().awaitLayout(*this); }
+    void settleLayout() const override { order_.push_back("layout"); }
+    bool drawn() const override { return drawnOnRoot(); }
+
+private:
+    std::vector<std::string>& order_;
+};
+
+TEST_F(FrameTick, WaitingLayoutsComeAfterTheRenderAndBeforeTheDraw) {
+    auto waiting = std::make_shared<WaitingLayout>(rt(), order_);
+    rt().root().addChild(waiting);
+    rt().root().addEventListener(rt::events::RENDER, [&](Event&) { order_.push_back("render"); });
+    rt().ticker().setDrawHook([&] { order_.push_back("draw"); });
+    waiting->ask();
+    rt().root().invalidate();
+    frames(1);
+    EXPECT_EQ(order_, (std::vector<std::string>{"render", "layout", "draw"}));
+}
+
+TEST_F(FrameTick, AWaitingLayoutIsDoneInTheFirstTickThatDrawsItAndOnlyOnce) {
+    struct Case {
+        const char* name;
+        // Sets the object up after it asked; the tick that follows lays out what it draws.
+        std::function<void(rt::Runtime&, const std::shared_ptr<WaitingLayout>&)> arrange;
+        int layoutsInTheFirstTick;
+        // Makes it drawn; nothing when it was already.
+        std::function<void(rt::Runtime&, const std::shared_ptr<WaitingLayout>&)> show;
+    } const cases[] = {
+        {"drawn on the root", [](rt::Runtime& r, auto& o) { r.root().addChild(o); }, 1, nullptr},
+        {"asked for twice", [](rt::Runtime& r, auto& o) { r.root().addChild(o); o->ask(); }, 1, nullptr},
+        {"hidden itself", [](rt::Runtime& r, auto& o) { r.root().addChild(o); o->setVisible(false); }, 0,
+         [](rt::Runtime&, auto& o) { o->setVisible(true); }},
+        {"under a hidden parent",
+         [](rt::Runtime& r, auto& o) {
+             auto parent = std::make_shared<Sprite>(r);
+             parent->setVisible(false);
+             parent->addChild(o);
+             r.root().addChild(parent);
+         },
+         0, [](rt::Runtime&, auto& o) { o->parent()->setVisible(true); }},
+        {"off the root", [](rt::Runtime&, auto&) {}, 0, [](rt::Runtime& r, auto& o) { r.root().addChild(o); }},
+    };
+    for (const auto& c : cases) {
+        auto runtime = rt::Runtime::manual();
+        std::vector<std::string> order;
+        auto waiting = std::make_shared<WaitingLayout>(*runtime, order);
+        waiting->ask();
+        c.arrange(*runtime, waiting);
+        runtime->loop().advanceFrames(2);
+        EXPECT_EQ(order.size(), static_cast<std::size_t>(c.layoutsInTheFirstTick)) << c.name;
+        if (c.show) {
+            c.show(*runtime, waiting);
+            runtime->loop().advanceFrames(2);
+            EXPECT_EQ(order.size(), 1u) << c.name << ", once drawn";
+        }
+    }
+}
+
+TEST_F(FrameTick, AnObjectGoneBeforeItsLayoutIsForgotten) {
+    auto waiting = std::make_shared<WaitingLayout>(rt(), order_);
+    rt().root().addChild(waiting);
+    waiting->ask();
+    rt().root().removeChild(waiting);
+    waiting.reset();
+    frames(1);
+    EXPECT_TRUE(order_.empty());
 }
 
 TEST_F(FrameTick, EnterFrameListenersRunInTheOrderTheyWereAdded) {

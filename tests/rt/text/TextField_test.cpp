@@ -71,6 +71,28 @@ TEST_F(TextFieldTest, AutoSizeKeepsItsAnchor) {
     }
 }
 
+// Its layout waits for a read, so the box a field grows from once it is centred or right-aligned
+// must be the one its text was given, not the one it had before.
+TEST_F(TextFieldTest, AFieldThatStartsMovingGrowsFromItsLaidOutBox) {
+    struct Case {
+        AutoSize mode;
+        double x;  // after the text grows from 44 to 84 wide
+    } const cases[] = {
+        {AutoSize::Center, 100 - 40 / 2.0},
+        {AutoSize::Right, 100 - 40},
+    };
+    for (const auto& c : cases) {
+        auto f = field(20);
+        f->setX(100);
+        f->setAutoSize(AutoSize::Left);
+        f->setText("abcd");
+        f->setAutoSize(c.mode);
+        EXPECT_DOUBLE_EQ(f->x(), 100) << static_cast<int>(c.mode);
+        f->setText("abcdefgh");
+        EXPECT_DOUBLE_EQ(f->x(), c.x) << static_cast<int>(c.mode);
+    }
+}
+
 TEST_F(TextFieldTest, AutoSizedFieldFollowsLaterFormatChanges) {
     auto f = field(20);
     f->setAutoSize(AutoSize::Left);
