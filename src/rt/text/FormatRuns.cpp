@@ -27,6 +27,10 @@ void FormatRuns::append(std::size_t count, const TextFormat& format) {
     runs_.push_back({at, at + count, format});
 }
 
+void FormatRuns::takeValues(const TextFormat& from, TextFormat::Members members) {
+    for (auto& run : runs_) run.format.takeValues(from, members);
+}
+
 bool FormatRuns::overlay(std::size_t begin, std::size_t end, const TextFormat& over) {
     if (begin >= end) return false;
     const std::size_t from = runAt(begin);

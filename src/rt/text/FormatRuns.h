@@ -21,6 +21,8 @@ public:
     void assign(std::size_t count, const TextFormat& format);
     // count more characters of the format, joined to the last run when it has the same one.
     void append(std::size_t count, const TextFormat& format);
+    // Every run takes those values from `from`; for runs known to share them, as a cheap overlay.
+    void takeValues(const TextFormat& from, TextFormat::Members members);
     // Overlays `over` on the characters of [begin, end). False when no format changed.
     bool overlay(std::size_t begin, std::size_t end, const TextFormat& over);
     // The values every character of the non-empty [begin, end) shares.

@@ -22,6 +22,7 @@ std::string TextField::text() const { return toUtf8(text_); }
 void TextField::setText(std::string_view text) {
     assignUtf32(text_, text);
     formats_.assign(text_.size(), default_);
+    textInDefault_ = true;
     invalidate();
 }
 
@@ -33,13 +34,30 @@ void TextField::setHtmlText(std::string_view html) {
     formats_.clear();
     // Markup runs that differ only in values the default has already become one run here.
     for (const auto& run : styled.runs) formats_.append(run.length(), default_.overlaid(run.format));
+    textInDefault_ = text_.empty();
     invalidate();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
     // No character takes it, but an empty text and an empty last line are measured with it.
     const bool measured = text_.empty() || (multiline_ && text_.back() == U'\n');
-    if (default_.overlay(format) && measured) invalidate();
+    if (!default_.overlay(format)) return;
+    if (!text_.empty()) textInDefault_ = false;
+    if (measured) invalidate();
+}
+
+void TextField::setFormatThroughout(const TextFormat& format) {
+    if (!textInDefault_) {
+        setDefaultTextFormat(format);
+        setTextFormat(format);
+        // A complete format leaves the default and every run equal to it.
+        textInDefault_ = format.complete() && formats_.runs().size() <= 1;
+        return;
+    }
+    const TextFormat::Members changed = default_.overlayChanges(format);
+    if (changed == 0) return;
+    formats_.takeValues(default_, changed);
+    invalidate();
 }
 
 TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
@@ -51,7 +69,9 @@ TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
 void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
     if (begin > end || end > text_.size()) throw ArgumentError("text range out of bounds");
     // Layout depends only on the text, its formats and the box: nothing changed, nothing moves.
-    if (formats_.overlay(begin, end, format)) invalidate();
+    if (!formats_.overlay(begin, end, format)) return;
+    textInDefault_ = false;
+    invalidate();
 }
 
 void TextField::setAutoSize(AutoSize autoSize) {

@@ -47,6 +47,9 @@ public:
     TextFormat getTextFormat(std::size_t begin, std::size_t end) const;
     void setTextFormat(const TextFormat& format) { setTextFormat(format, 0, text_.size()); }
     void setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end);
+    // As setDefaultTextFormat(format) and then setTextFormat(format) over all the text; one pass
+    // over the values while all the text has the default format.
+    void setFormatThroughout(const TextFormat& format);
     // The formats as runs over the whole text, as few as its format changes allow (none for
     // empty text).
     const std::vector<FormatRun>& formatRuns() const { return formats_.runs(); }
@@ -179,6 +182,9 @@ private:
     std::u32string text_;
     FormatRuns formats_;
     TextFormat default_ = TextFormat::fieldDefaults();
+    // All the text has the default format (one run of it, or none): what setFormatThroughout
+    // changes in the default it changes in the run alike.
+    bool textInDefault_ = true;
     AutoSize autoSize_ = AutoSize::None;
     bool multiline_ = false;
     bool wordWrap_ = false;

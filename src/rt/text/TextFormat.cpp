@@ -3,37 +3,55 @@
 namespace rt::text {
 namespace {
 
-// Every member once, so that overlay and intersection cannot miss one.
+// Every member once, in declaration order, so that overlay and intersection cannot miss one; the
+// second argument is the member's bit.
 template <class F>
 void eachMember(F&& f) {
-    f(&TextFormat::font);
-    f(&TextFormat::size);
-    f(&TextFormat::color);
-    f(&TextFormat::bold);
-    f(&TextFormat::italic);
-    f(&TextFormat::underline);
-    f(&TextFormat::url);
-    f(&TextFormat::target);
-    f(&TextFormat::align);
-    f(&TextFormat::leftMargin);
-    f(&TextFormat::rightMargin);
-    f(&TextFormat::indent);
-    f(&TextFormat::leading);
-    f(&TextFormat::letterSpacing);
+    TextFormat::Members bit = 1;
+    const auto next = [&](auto member) {
+        f(member, bit);
+        bit = static_cast<TextFormat::Members>(bit << 1);
+    };
+    next(&TextFormat::font);
+    next(&TextFormat::size);
+    next(&TextFormat::color);
+    next(&TextFormat::bold);
+    next(&TextFormat::italic);
+    next(&TextFormat::underline);
+    next(&TextFormat::url);
+    next(&TextFormat::target);
+    next(&TextFormat::align);
+    next(&TextFormat::leftMargin);
+    next(&TextFormat::rightMargin);
+    next(&TextFormat::indent);
+    next(&TextFormat::leading);
+    next(&TextFormat::letterSpacing);
 }
 
 }  // namespace
 
-bool TextFormat::overlay(const TextFormat& over) {
-    bool changed = false;
-    eachMember([&](auto member) {
+TextFormat::Members TextFormat::overlayChanges(const TextFormat& over) {
+    Members changed = 0;
+    eachMember([&](auto member, Members bit) {
         // Equal values are not copied: formats are re-applied far more often than changed.
         if (over.*member && this->*member != over.*member) {
             this->*member = over.*member;
-            changed = true;
+            changed |= bit;
         }
     });
     return changed;
+}
+
+void TextFormat::takeValues(const TextFormat& from, Members members) {
+    eachMember([&](auto member, Members bit) {
+        if (members & bit) this->*member = from.*member;
+    });
+}
+
+bool TextFormat::complete() const {
+    bool all = true;
+    eachMember([&](auto member, Members) { all = all && (this->*member).has_value(); });
+    return all;
 }
 
 TextFormat TextFormat::overlaid(const TextFormat& over) const {
@@ -44,7 +62,7 @@ TextFormat TextFormat::overlaid(const TextFormat& over) const {
 
 bool TextFormat::holds(const TextFormat& values) const {
     bool same = true;
-    eachMember([&](auto member) {
+    eachMember([&](auto member, Members) {
         if (values.*member && this->*member != values.*member) same = false;
     });
     return same;
@@ -52,7 +70,7 @@ bool TextFormat::holds(const TextFormat& values) const {
 
 TextFormat TextFormat::common(const TextFormat& other) const {
     TextFormat out = *this;
-    eachMember([&](auto member) {
+    eachMember([&](auto member, Members) {
         if (out.*member != other.*member) (out.*member).reset();
     });
     return out;

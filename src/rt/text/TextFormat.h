@@ -24,8 +24,17 @@ struct TextFormat {
     std::optional<double> leading;
     std::optional<double> letterSpacing;
 
+    // The values as bits, in declaration order: what overlayChanges answers and takeValues takes.
+    using Members = std::uint16_t;
+
     // Takes every value that `over` sets; false when it held them all already.
-    bool overlay(const TextFormat& over);
+    bool overlay(const TextFormat& over) { return overlayChanges(over) != 0; }
+    // As overlay; answers the values that changed.
+    Members overlayChanges(const TextFormat& over);
+    // Takes those values from `from`.
+    void takeValues(const TextFormat& from, Members members);
+    // Every value set.
+    bool complete() const;
     // This format with every value that `over` sets taken from it.
     TextFormat overlaid(const TextFormat& over) const;
     // True when every value that `values` sets is the same here: overlaying it changes nothing.

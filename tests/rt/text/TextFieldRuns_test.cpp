@@ -196,3 +196,43 @@ TEST_F(TextFieldRunsTest, MeasuresEachRunWithItsFormat) {
 }
 
 }  // namespace
+
+// Giving a format throughout must leave a field as the two calls it stands for would, from every
+// state the field can be in, and again for the next format given the same way.
+TEST(TextFieldFormatThroughout, LeavesTheFieldAsTheDefaultAndTheRangeFormatWould) {
+    struct Case {
+        const char* name;
+        void (*prepare)(TextField&);
+    } const cases[] = {
+        {"empty", [](TextField&) {}},
+        {"plain text", [](TextField& f) { f.setText("abcd"); }},
+        {"text, then a default of its own", [](TextField& f) { f.setText("abcd"); f.setDefaultTextFormat(sized(30)); }},
+        {"a bold middle", [](TextField& f) { f.setText("abcdef"); f.setTextFormat(bold(), 2, 4); }},
+        {"markup runs", [](TextField& f) { f.setHtmlText("a<b>bc</b><font size=\"30\">d</font>"); }},
+        {"a trailing line break", [](TextField& f) { f.setMultiline(true); f.setText("ab\n"); }},
+    };
+    TextFormat complete = TextFormat::fieldDefaults();
+    complete.size = 26;
+    complete.italic = true;
+    const TextFormat formats[] = {bold(false), sized(24), complete, spaced(3), sized(24)};
+    for (const auto& c : cases) {
+        auto runtime = rt::Runtime::manual();
+        TextField throughout(*runtime);
+        TextField twoCalls(*runtime);
+        c.prepare(throughout);
+        c.prepare(twoCalls);
+        for (const TextFormat& format : formats) {
+            throughout.setFormatThroughout(format);
+            twoCalls.setDefaultTextFormat(format);
+            twoCalls.setTextFormat(format);
+            EXPECT_EQ(throughout.defaultTextFormat(), twoCalls.defaultTextFormat()) << c.name;
+            EXPECT_EQ(throughout.formatRuns(), twoCalls.formatRuns()) << c.name;
+            EXPECT_EQ(throughout.textWidth(), twoCalls.textWidth()) << c.name;
+            EXPECT_EQ(throughout.textHeight(), twoCalls.textHeight()) << c.name;
+        }
+        // And a text set afterwards takes the same default in both.
+        throughout.setText("xyz");
+        twoCalls.setText("xyz");
+        EXPECT_EQ(throughout.formatRuns(), twoCalls.formatRuns()) << c.name << ", new text";
+    }
+}

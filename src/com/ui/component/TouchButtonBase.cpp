@@ -31,10 +31,7 @@ BackgroundStyle styleOf(int bgType) {
     }
 }
 
-void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) {
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
+void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) { field.setFormatThroughout(format); }
 
 std::shared_ptr<rt::text::TextField> makeNumberField(rt::Runtime& runtime, const rt::text::TextField& like,
                                                      const rt::text::TextFormat& format, const char* name) {
