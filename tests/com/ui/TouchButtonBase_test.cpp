@@ -242,6 +242,24 @@ TEST_F(TouchButtonTest, FitKeepsTheLargestSizeThatFitsFromTheCurrentDownToTheMin
     }
 }
 
+// Metrics whose text doubles in width above size 24: the search cannot guess the size from two
+// ends, and must still keep the one stepping down would.
+class SteppedMetrics : public rt::text::FontMetrics {
+public:
+    double advance(char32_t, const rt::text::GlyphStyle& style) const override {
+        return style.size <= 24 ? style.size / 2 : style.size;
+    }
+};
+
+TEST_F(TouchButtonTest, FitKeepsTheLargestSizeThatFitsWhateverTheMetrics) {
+    auto b = shown(made(200.0));  // room 150
+    b->textField()->setMetrics(std::make_shared<SteppedMetrics>());
+    b->setLabel("ABCDEFGH");  // 140 wide at 24, 244 at 25
+    frames(1);
+    EXPECT_EQ(b->fontSize(), 24);
+    EXPECT_DOUBLE_EQ(b->textField()->width(), labelWidth(8, 24));
+}
+
 TEST_F(TouchButtonTest, LabelTooLongAtTheSmallestSizeWidensOverThreeFrames) {
     auto b = shown(made(200.0));
     b->setLabel("ABCDEFGHIJ");  // 164 wide even at 22

@@ -290,19 +290,15 @@ double TouchButtonBase::needAt(double size) const {
 
 // The label and number fields hold the current size already. Stepping down one size at a time
 // ends at the largest smaller size that fits, or at the minimum; since text grows with its
-// size, the minimum is measured first and the largest fitting size is then halved out, a few
-// measurements where stepping took one per size.
+// size, the minimum is measured first and the largest fitting size is then searched between it
+// and the current one, a few measurements where stepping took one per size.
 void TouchButtonBase::fit() {
-    if (need() <= room()) return;
+    const double needNow = need();
+    if (needNow <= room()) return;
     int size = fontSize_;
-    if (size > minFontSize_ && needAt(minFontSize_) <= room()) {
-        int fits = minFontSize_;
-        int tooLarge = size;
-        while (tooLarge - fits > 1) {
-            const int middle = fits + (tooLarge - fits) / 2;
-            (needAt(middle) <= room() ? fits : tooLarge) = middle;
-        }
-        size = fits;
+    const double needMin = size > minFontSize_ ? needAt(minFontSize_) : needNow;
+    if (size > minFontSize_ && needMin <= room()) {
+        size = largestFitting({minFontSize_, needMin}, {size, needNow});
     } else {
         size = std::min(size, minFontSize_);
         runtime().trace().write("-----当前文本超框---无法再缩小字体--: " + tf_->text());
@@ -312,6 +308,26 @@ void TouchButtonBase::fit() {
     fontSize_ = size;
     labelFormat_.size = shadowFormat_.size = size;
     applyMeasuredFormats();
+}
+
+// Text grows about in proportion to its size, so the first probes go where the line through the
+// two measured ends of the range meets the room (with the default metrics the first is the
+// answer and the second confirms it); the range is halved after that, so metrics that grow
+// otherwise cost a few probes more, never a different size.
+int TouchButtonBase::largestFitting(Measured fits, Measured tooLarge) const {
+    constexpr int kInterpolatedProbes = 2;
+    const double space = room();
+    for (int probes = 0; tooLarge.size - fits.size > 1; ++probes) {
+        int probe = fits.size + (tooLarge.size - fits.size) / 2;
+        if (probes < kInterpolatedProbes) {
+            const double share = (space - fits.need) / (tooLarge.need - fits.need);
+            probe = std::clamp(fits.size + static_cast<int>(std::floor(share * (tooLarge.size - fits.size))),
+                               fits.size + 1, tooLarge.size - 1);
+        }
+        const Measured measured{probe, needAt(probe)};
+        (measured.need <= space ? fits : tooLarge) = measured;
+    }
+    return fits.size;
 }
 
 void TouchButtonBase::startWidening() {

@@ -145,6 +145,13 @@ private:
     void applyMeasuredFormats();
     void applyShadowFormats();
     void fit();
+    // A size and what the label and number need at it.
+    struct Measured {
+        int size;
+        double need;
+    };
+    // The largest size that fits, between one that fits and one that does not.
+    int largestFitting(Measured fits, Measured tooLarge) const;
     void placeTexts();
     void startWidening();
     void onWideningFrame();
