@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace rt::display {
@@ -32,7 +33,10 @@ public:
     std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
     template <class T>
     std::shared_ptr<T> getChildAs(std::string_view name) const {
-        return std::dynamic_pointer_cast<T>(getChildByName(name));
+        auto child = getChildByName(name);
+        // A part is mostly of the very class asked for: one type comparison, no hierarchy walk.
+        if (child && typeid(*child) == typeid(T)) return std::static_pointer_cast<T>(std::move(child));
+        return std::dynamic_pointer_cast<T>(std::move(child));
     }
     std::size_t getChildIndex(const std::shared_ptr<DisplayObject>& child) const;
     void setChildIndex(const std::shared_ptr<DisplayObject>& child, std::size_t index);
