@@ -35,7 +35,9 @@ public:
     std::shared_ptr<T> getChildAs(std::string_view name) const {
         auto child = getChildByName(name);
         // A part is mostly of the very class asked for: one type comparison, no hierarchy walk.
-        if (child && typeid(*child) == typeid(T)) return std::static_pointer_cast<T>(std::move(child));
+        if (!child) return nullptr;
+        const DisplayObject& found = *child;
+        if (typeid(found) == typeid(T)) return std::static_pointer_cast<T>(std::move(child));
         return std::dynamic_pointer_cast<T>(std::move(child));
     }
     std::size_t getChildIndex(const std::shared_ptr<DisplayObject>& child) const;
