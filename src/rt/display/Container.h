@@ -34,8 +34,8 @@ public:
     template <class T>
     std::shared_ptr<T> getChildAs(std::string_view name) const {
         auto child = getChildByName(name);
-        // A part is mostly of the very class asked for: one type comparison, no hierarchy walk.
         if (!child) return nullptr;
+        // A part is mostly of the very class asked for: one type comparison, no hierarchy walk.
         const DisplayObject& found = *child;
         if (typeid(found) == typeid(T)) return std::static_pointer_cast<T>(std::move(child));
         return std::dynamic_pointer_cast<T>(std::move(child));

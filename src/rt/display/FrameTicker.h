@@ -39,6 +39,7 @@ public:
     // The object is laid out at the end of this tick, or of the first that draws it, unless it
     // settles before; asking twice keeps one place.
     void awaitLayout(LazyLayout& object);
+    // Nothing when the object has no place.
     void forgetLayout(LazyLayout& object);
 
 private:

@@ -22,8 +22,6 @@ protected:
     LazyLayout& operator=(const LazyLayout&) = delete;
     virtual ~LazyLayout() = default;
 
-    bool awaitsFrameEnd() const { return tickerSlot_ != kNoSlot; }
-
 private:
     friend class FrameTicker;
     static constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();

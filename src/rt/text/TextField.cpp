@@ -13,9 +13,7 @@ namespace rt::text {
 
 TextField::TextField(Runtime& runtime) : DisplayObject(runtime) { invalidate(); }
 
-TextField::~TextField() {
-    if (awaitsFrameEnd()) runtime().ticker().forgetLayout(*this);
-}
+TextField::~TextField() { runtime().ticker().forgetLayout(*this); }
 
 std::string TextField::text() const { return toUtf8(text_); }
 
@@ -50,8 +48,8 @@ void TextField::setFormatThroughout(const TextFormat& format) {
     if (!textInDefault_) {
         setDefaultTextFormat(format);
         setTextFormat(format);
-        // A complete format leaves the default and every run equal to it.
-        textInDefault_ = format.complete() && formats_.runs().size() <= 1;
+        // A complete format leaves the default and every run equal to it, so one run.
+        textInDefault_ = format.complete();
         return;
     }
     const TextFormat::Members changed = default_.overlayChanges(format);
@@ -284,7 +282,6 @@ bool TextField::movesWhenLaidOut() const { return moves(autoSize_, multiline_, w
 bool TextField::moves(AutoSize autoSize, bool multiline, bool wordWrap) {
     return (autoSize == AutoSize::Center || autoSize == AutoSize::Right) && !(wordWrap && multiline);
 }
-
 
 double TextField::layOut() const {
     pending_ = false;

@@ -31,8 +31,6 @@ BackgroundStyle styleOf(int bgType) {
     }
 }
 
-void applyTo(rt::text::TextField& field, const rt::text::TextFormat& format) { field.setFormatThroughout(format); }
-
 std::shared_ptr<rt::text::TextField> makeNumberField(rt::Runtime& runtime, const rt::text::TextField& like,
                                                      const rt::text::TextFormat& format, const char* name) {
     auto field = std::make_shared<rt::text::TextField>(runtime);
@@ -219,8 +217,8 @@ void TouchButtonBase::setDiffFormat(bool on) {
     }
     numFormat_.reset();
     numShadowFormat_.reset();
-    applyTo(*numTf_, labelFormat_);
-    applyTo(*numShadowTf_, shadowFormat_);
+    numTf_->setFormatThroughout(labelFormat_);
+    numShadowTf_->setFormatThroughout(shadowFormat_);
 }
 
 bool TouchButtonBase::enabled() const { return mouseEnabled() && mouseChildren(); }
@@ -265,13 +263,13 @@ void TouchButtonBase::layout() {
 }
 
 void TouchButtonBase::applyMeasuredFormats() {
-    applyTo(*tf_, labelFormat_);
-    applyTo(*numTf_, numFormat_ ? *numFormat_ : labelFormat_);
+    tf_->setFormatThroughout(labelFormat_);
+    numTf_->setFormatThroughout(numFormat_ ? *numFormat_ : labelFormat_);
 }
 
 void TouchButtonBase::applyShadowFormats() {
-    applyTo(*shadowTf_, shadowFormat_);
-    applyTo(*numShadowTf_, numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
+    shadowTf_->setFormatThroughout(shadowFormat_);
+    numShadowTf_->setFormatThroughout(numShadowFormat_ ? *numShadowFormat_ : shadowFormat_);
 }
 
 double TouchButtonBase::numberWidth() const { return num_.empty() ? 0 : numTf_->width(); }
@@ -296,8 +294,9 @@ void TouchButtonBase::fit() {
     const double needNow = need();
     if (needNow <= room()) return;
     int size = fontSize_;
-    const double needMin = size > minFontSize_ ? needAt(minFontSize_) : needNow;
-    if (size > minFontSize_ && needMin <= room()) {
+    const bool canShrink = size > minFontSize_;
+    const double needMin = canShrink ? needAt(minFontSize_) : needNow;
+    if (canShrink && needMin <= room()) {
         size = largestFitting({minFontSize_, needMin}, {size, needNow});
     } else {
         size = std::min(size, minFontSize_);
